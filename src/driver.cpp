@@ -1,0 +1,267 @@
+#include "driver.hpp"
+
+#include <array>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <cwctype>
+#include <limits>
+#include <system_error>
+
+#include "cubic_version.hpp"
+#include "number_text.hpp"
+
+namespace cubic {
+namespace {
+
+// Correct rounding of a decimal depends on its first 768 significant digits
+// and on whether any digit after them is nonzero; beyond kKeptDigits the
+// rest is folded into one nonzero "sticky" digit.
+constexpr std::size_t kKeptDigits = 800;
+// Far outside the range of doubles (1e-324 to 1e308) yet safe from overflow.
+constexpr std::int64_t kExponentLimit = 100000;
+
+bool is_space(wchar_t c) {
+  const auto code = static_cast<std::uint32_t>(c);
+  if (code < 0x100) {
+    return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0xA0;
+  }
+  return std::iswspace(static_cast<std::wint_t>(c)) != 0;
+}
+
+bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+
+bool is_exponent_letter(wchar_t c) { return c == L'e' || c == L'E' || c == L'd' || c == L'D'; }
+
+std::size_t skip_digits(std::wstring_view text, std::size_t i) {
+  while (i < text.size() && is_digit(text[i])) {
+    ++i;
+  }
+  return i;
+}
+
+// Where the parts of a recognised number lie in the text.
+struct NumberSpans {
+  bool negative = false;
+  std::wstring_view integer_digits;
+  std::wstring_view fraction_digits;
+  std::int64_t exponent = 0;  // clamped to +-kExponentLimit
+  std::size_t end = 0;        // 0 when there is no number
+};
+
+// "e-12" at i -> -12, end past it; "e", "e+" or "ex" -> not an exponent.
+bool scan_exponent(std::wstring_view text, std::size_t i, NumberSpans& spans) {
+  if (i >= text.size() || !is_exponent_letter(text[i])) {
+    return false;
+  }
+  ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+    negative = text[i] == L'-';
+    ++i;
+  }
+  if (i >= text.size() || !is_digit(text[i])) {
+    return false;
+  }
+  std::int64_t exponent = 0;
+  for (; i < text.size() && is_digit(text[i]); ++i) {
+    if (exponent < kExponentLimit) {
+      exponent = exponent * 10 + (text[i] - L'0');
+    }
+  }
+  exponent = exponent < kExponentLimit ? exponent : kExponentLimit;
+  spans.exponent = negative ? -exponent : exponent;
+  spans.end = i;
+  return true;
+}
+
+NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
+  NumberSpans spans;
+  std::size_t i = 0;
+  while (i < text.size() && is_space(text[i])) {
+    ++i;
+  }
+  if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
+    spans.negative = text[i] == L'-';
+    ++i;
+  }
+  const std::size_t integer_end = skip_digits(text, i);
+  spans.integer_digits = text.substr(i, integer_end - i);
+  i = integer_end;
+  if (i < text.size() && text[i] == separator) {
+    const std::size_t fraction_end = skip_digits(text, i + 1);
+    spans.fraction_digits = text.substr(i + 1, fraction_end - i - 1);
+    i = fraction_end;
+  }
+  if (spans.integer_digits.empty() && spans.fraction_digits.empty()) {
+    return NumberSpans{};
+  }
+  spans.end = i;
+  scan_exponent(text, i, spans);
+  return spans;
+}
+
+// The significant digits as "d.ddd...e<exponent>", for from_chars. Returns
+// false when every digit is zero.
+class DecimalText {
+ public:
+  bool build(const NumberSpans& spans) {
+    std::int64_t point = static_cast<std::int64_t>(spans.integer_digits.size());
+    bool started = false;
+    for (const std::wstring_view digits : {spans.integer_digits, spans.fraction_digits}) {
+      for (const wchar_t digit : digits) {
+        if (!started && digit == L'0') {
+          --point;  // a leading zero moves the first significant digit right
+          continue;
+        }
+        started = true;
+        add_digit(digit);
+      }
+    }
+    if (!started) {
+      return false;
+    }
+    // The first significant digit stands for 10^(point - 1).
+    std::int64_t exponent = point - 1 + spans.exponent;
+    exponent = exponent > kExponentLimit ? kExponentLimit : exponent;
+    exponent = exponent < -kExponentLimit ? -kExponentLimit : exponent;
+    exponent_ = exponent;
+    finish();
+    return true;
+  }
+
+  std::int64_t exponent() const { return exponent_; }
+  const char* begin() const { return text_.data(); }
+  const char* end() const { return text_.data() + length_; }
+
+ private:
+  void add_digit(wchar_t digit) {
+    if (count_ == kKeptDigits) {
+      if (digit != L'0') {
+        sticky_ = true;
+      }
+      return;
+    }
+    text_[length_++] = static_cast<char>(digit);
+    if (count_++ == 0) {
+      text_[length_++] = '.';
+    }
+  }
+
+  void finish() {
+    if (sticky_) {
+      text_[length_++] = '1';
+    }
+    text_[length_++] = 'e';
+    length_ = static_cast<std::size_t>(
+        std::to_chars(text_.data() + length_, text_.data() + text_.size(), exponent_).ptr -
+        text_.data());
+  }
+
+  // Digits, point, sticky digit, "e", sign and exponent digits.
+  std::array<char, kKeptDigits + 16> text_{};
+  std::size_t length_ = 0;
+  std::size_t count_ = 0;
+  bool sticky_ = false;
+  std::int64_t exponent_ = 0;
+};
+
+// Precondition: text holds at least one nonzero digit.
+double convert_magnitude(const DecimalText& text) {
+  double value = 0;
+  const std::from_chars_result result =
+      std::from_chars(text.begin(), text.end(), value, std::chars_format::scientific);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Out of range leaves value untouched: saturate to inf, or flush to +0.
+    return text.exponent() > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return value;
+}
+
+}  // namespace
+
+NumberRead read_number(std::wstring_view text, wchar_t separator) {
+  const NumberSpans spans = scan_number(text, separator);
+  if (spans.end == 0) {
+    return {0.0, 0};
+  }
+  DecimalText decimal;
+  if (!decimal.build(spans)) {
+    return {spans.negative ? -0.0 : 0.0, spans.end};  // "-0.00" keeps its sign
+  }
+  const double magnitude = convert_magnitude(decimal);
+  // An underflow to zero drops the sign: -1e-400 reads as +0.
+  const double value = spans.negative && magnitude != 0 ? -magnitude : magnitude;
+  return {value, spans.end};
+}
+
+std::wstring decode_argument(const char* argument) {
+  std::size_t remaining = std::strlen(argument);
+  std::wstring text;
+  text.reserve(remaining);
+  std::mbstate_t state{};
+  while (remaining > 0) {
+    wchar_t character = 0;
+    const std::size_t length = std::mbrtowc(&character, argument, remaining, &state);
+    // 0: an embedded NUL; (size_t)-1: invalid; (size_t)-2: cut short at the end.
+    if (length == 0 || length > remaining) {
+      break;
+    }
+    text.push_back(character);
+    argument += length;
+    remaining -= length;
+  }
+  return text;
+}
+
+wchar_t locale_decimal_separator() {
+  const char* point = std::localeconv()->decimal_point;
+  const std::size_t size = std::strlen(point);
+  std::mbstate_t state{};
+  wchar_t separator = L'.';
+  const std::size_t length = std::mbrtowc(&separator, point, size, &state);
+  return length == 0 || length > size ? L'.' : separator;
+}
+
+std::string report_text(double a, double b, double c, double d, const RootTriple& roots) {
+  // The equation line: four numbers and 13 characters of literal text. Then
+  // three lines of "xN=", a complex text and a line feed.
+  char text[4 * kMaxNumberText + 13 + 3 * (kMaxComplexText + 4)];
+  char* out = text;
+  const auto put = [&out](const char* literal) {
+    const std::size_t length = std::strlen(literal);
+    std::memcpy(out, literal, length);
+    out += length;
+  };
+  out = write_number_text(out, a);
+  put("x^3+");
+  out = write_number_text(out, b);
+  put("x^2+");
+  out = write_number_text(out, c);
+  put("x+");
+  out = write_number_text(out, d);
+  put("=0\nx0=");
+  out = write_complex_text(out, roots.x0);
+  put("\nx1=");
+  out = write_complex_text(out, roots.x1);
+  put("\nx2=");
+  out = write_complex_text(out, roots.x2);
+  put("\n");
+  return std::string(text, out);
+}
+
+std::string usage_text() {
+  return "Usage: cubic a b c d\n"
+         "       cubic --help | --version\n"
+         "\n"
+         "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
+         "Prints the equation as it was read, then the three complex roots x0, x1\n"
+         "and x2 as (real,imaginary), one per line.\n";
+}
+
+std::string version_text() { return "cubic " CUBIC_VERSION "\n"; }
+
+}  // namespace cubic

@@ -1,0 +1,22 @@
+// Cardano's method for a*x^3 + b*x^2 + c*x + d = 0 in double complex arithmetic.
+#pragma once
+
+#include <complex>
+
+namespace cubic {
+
+// The three roots, in the order the closed formula produces them.
+struct RootTriple {
+  std::complex<double> x0;
+  std::complex<double> x1;
+  std::complex<double> x2;
+};
+
+// Overwrites all three roots. No input is checked: a = 0 or non-finite
+// coefficients give not-a-number roots, which are carried through as computed.
+void solve_roots(double a, double b, double c, double d, RootTriple& roots);
+
+// The cube root with the angle arg(z) / 3, from pow and atan2.
+std::complex<double> principal_cube_root(std::complex<double> z);
+
+}  // namespace cubic
