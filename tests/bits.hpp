@@ -1,0 +1,46 @@
+// Doubles compared by their bits, so that -0 differs from +0.
+#pragma once
+
+#include <complex>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace cubic::test {
+
+inline std::uint64_t bits_of(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+inline double from_bits(std::uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+inline ::testing::AssertionResult same_bits(double expected, double actual) {
+  if (bits_of(expected) == bits_of(actual)) {
+    return ::testing::AssertionSuccess();
+  }
+  char text[128];
+  std::snprintf(text, sizeof text, "expected %a (0x%016llx), got %a (0x%016llx)", expected,
+                static_cast<unsigned long long>(bits_of(expected)), actual,
+                static_cast<unsigned long long>(bits_of(actual)));
+  return ::testing::AssertionFailure() << text;
+}
+
+inline ::testing::AssertionResult same_bits(std::complex<double> expected,
+                                            std::complex<double> actual) {
+  auto real = same_bits(expected.real(), actual.real());
+  auto imag = same_bits(expected.imag(), actual.imag());
+  if (real && imag) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "real: " << real.message() << "; imag: " << imag.message();
+}
+
+}  // namespace cubic::test

@@ -1,0 +1,159 @@
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "bits.hpp"
+#include "number_text.hpp"
+
+namespace cubic {
+namespace {
+
+using test::from_bits;
+
+struct TextCase {
+  double value;
+  const char* text;
+};
+
+void expect_texts(const std::vector<TextCase>& cases) {
+  for (const TextCase& row : cases) {
+    EXPECT_EQ(row.text, number_text(row.value))
+        << "value " << std::hexfloat << row.value << " (0x" << std::hex
+        << test::bits_of(row.value) << ")";
+  }
+}
+
+TEST(NumberText, FixedForm) {
+  expect_texts({
+      {1, "1"},
+      {-6, "-6"},
+      {0.5, "0.5"},
+      {1.0 / 3, "0.333333"},
+      {2.0 / 3, "0.666667"},
+      {std::sqrt(3.0) / 2, "0.866025"},
+      {123456, "123456"},
+      {999999, "999999"},
+      {-123.456789, "-123.457"},
+      {0.0001, "0.0001"},
+      {0.000123456789, "0.000123457"},
+      {1e5, "100000"},
+  });
+}
+
+TEST(NumberText, ExponentForm) {
+  expect_texts({
+      {1e6, "1e+006"},
+      {1234565, "1.23457e+006"},
+      {0.00001, "1e-005"},
+      {0.000099999, "9.9999e-005"},
+      {-1.5e-7, "-1.5e-007"},
+      {std::ldexp(1.0, -52), "2.22045e-016"},
+      {1e100, "1e+100"},
+      {DBL_MAX, "1.79769e+308"},
+      {DBL_MIN, "2.22507e-308"},
+      {from_bits(1), "4.94066e-324"},  // smallest subnormal
+      {-from_bits(0x000FFFFFFFFFFFFF), "-2.22507e-308"},
+  });
+}
+
+TEST(NumberText, TiesRoundAwayFromZero) {
+  // Exact binary fractions with a 5 in the seventh significant digit.
+  expect_texts({
+      {1.015625, "1.01563"},
+      {-1.015625, "-1.01563"},
+      {0.001953125, "0.00195313"},
+      {-0.001953125, "-0.00195313"},
+      {123456.5, "123457"},
+      {1234565, "1.23457e+006"},
+  });
+}
+
+TEST(NumberText, SeventeenDigitsFirst) {
+  // Just below a seventh-digit tie, but equal to it at 17 digits: the second
+  // rounding then sees a tie and goes up.
+  expect_texts({
+      {from_bits(0x3FF00044284DFCE3), "1.00007"},     // 1.00006499999999998...
+      {from_bits(0x3F50625331556288), "0.00100001"},  // 0.00100000499999999999...
+      // Below the tie at 17 digits too: stays down.
+      {from_bits(0x3FF3C0C73ABC946F), "1.23456"},  // 1.2345649999999997
+  });
+}
+
+TEST(NumberText, CarryIntoTheNextDecade) {
+  expect_texts({
+      {from_bits(0x4023FFFF583A53B9), "10"},        // 9.9999950000000002
+      {from_bits(0x4023FFFF583A53B8), "9.99999"},   // 9.9999949999999984
+      {999999.5, "1e+006"},                         // carry into the exponent form
+      {from_bits(0x412E847EFFFFFFFF), "999999"},    // just below 999999.5
+      {from_bits(0x3F1A36E20F35445E), "0.0001"},    // 9.999995e-5: into the fixed form
+      {from_bits(0x3F1A36E20F35445D), "9.99999e-005"},
+      {99999.95, "99999.9"},                        // stored below the tie
+  });
+}
+
+TEST(NumberText, Zeros) {
+  expect_texts({
+      {0.0, "0"},
+      {-0.0, "-0"},
+  });
+}
+
+TEST(NumberText, SpecialValuesByBitPattern) {
+  const std::vector<std::pair<std::uint64_t, const char*>> cases = {
+      {0x7FF0000000000000, "1.#INF"},
+      {0xFFF0000000000000, "-1.#INF"},
+      {0xFFF8000000000000, "-1.#IND"},  // what 0/0 and inf - inf give on x86
+      {0x7FF8000000000000, "1.#QNAN"},  // the same with the sign bit clear
+      {0xFFF8000000000001, "-1.#QNAN"},
+      {0x7FFFFFFFFFFFFFFF, "1.#QNAN"},
+      {0x7FF0000000000001, "1.#SNAN"},
+      {0xFFF4000000000000, "-1.#SNAN"},
+  };
+  for (const auto& [bits, text] : cases) {
+    EXPECT_EQ(text, number_text(from_bits(bits))) << std::hex << bits;
+  }
+}
+
+TEST(ComplexText, JoinsBothParts) {
+  EXPECT_EQ("(-0,0)", complex_text({-0.0, 0.0}));
+  EXPECT_EQ("(1,-0)", complex_text({1.0, -0.0}));
+  EXPECT_EQ("(-0.5,0.866025)", complex_text({-0.5, std::sqrt(3.0) / 2}));
+  EXPECT_EQ("(-1.#IND,1.#INF)",
+            complex_text({from_bits(0xFFF8000000000000), from_bits(0x7FF0000000000000)}));
+  EXPECT_EQ("(-1.23457e-308,-1.23457e-308)", complex_text({-1.23457e-308, -1.23457e-308}));
+}
+
+// Random bit patterns: the text has the format's shape, fits its bound, and
+// reads back within half a unit in the sixth digit (plus the 17-digit step).
+TEST(NumberText, PropertyRandomBitPatterns) {
+  const std::regex fixed(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
+  const std::regex exponent(R"(-?[1-9](\.[0-9]*[1-9])?e[-+][0-9]{3})");
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = from_bits(random());
+    const std::string text = number_text(value);
+    ASSERT_LE(text.size(), kMaxNumberText);
+    if (!std::isfinite(value)) {
+      continue;
+    }
+    const bool fixed_form = std::regex_match(text, fixed);
+    ASSERT_TRUE(fixed_form || std::regex_match(text, exponent)) << text;
+    // Long double holds every printed text closely enough, subnormals too.
+    const long double read = std::strtold(text.c_str(), nullptr);
+    ASSERT_EQ(std::signbit(value), std::signbit(read)) << text;
+    if (value == 0) {
+      continue;
+    }
+    const long double magnitude = std::fabs(read);
+    const long double unit = std::pow(10.0L, std::floor(std::log10(magnitude)) - 5);
+    ASSERT_LE(std::fabs(read - value), unit * (0.5L + 1e-9L)) << text;
+    ASSERT_EQ(fixed_form, magnitude >= 1e-4L && magnitude < 1e6L) << text;
+  }
+}
+
+}  // namespace
+}  // namespace cubic

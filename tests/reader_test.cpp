@@ -1,0 +1,273 @@
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bits.hpp"
+#include "driver.hpp"
+
+namespace cubic {
+namespace {
+
+using test::same_bits;
+
+struct ReadCase {
+  std::wstring input;
+  double value;
+  std::size_t consumed;
+};
+
+void expect_reads(const std::vector<ReadCase>& cases, wchar_t separator = L'.') {
+  for (const ReadCase& row : cases) {
+    const NumberRead read = read_number(row.input, separator);
+    EXPECT_TRUE(same_bits(row.value, read.value)) << "input: " << testing::PrintToString(row.input);
+    EXPECT_EQ(row.consumed, read.consumed) << "input: " << testing::PrintToString(row.input);
+  }
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(ReadNumber, LeadingSpace) {
+  expect_reads({
+      {L" \t\n\v\f\r1", 1, 7},
+      {L"\u00A0-2", -2, 3},       // no-break space is skipped in any locale
+      {L"\u0085" L"1", 0, 0},     // next-line is not
+      {L"   ", 0, 0},
+      {L"", 0, 0},
+      {L"1 ", 1, 1},
+  });
+}
+
+TEST(ReadNumber, Sign) {
+  expect_reads({
+      {L"+1", 1, 2},
+      {L"-1", -1, 2},
+      {L"-0", -0.0, 2},
+      {L"+0", 0.0, 2},
+      {L"-0.000e7", -0.0, 8},
+      {L"-", 0.0, 0},  // no digit: +0, not -0
+      {L"+-1", 0, 0},
+      {L"--1", 0, 0},
+      {L"- 1", 0, 0},
+  });
+}
+
+TEST(ReadNumber, DigitsAndSeparator) {
+  expect_reads({
+      {L"12", 12, 2},
+      {L"0012", 12, 4},
+      {L".5", 0.5, 2},
+      {L"5.", 5, 2},
+      {L"-.25", -0.25, 4},
+      {L".", 0, 0},
+      {L"-.", 0, 0},
+      {L"1.2.3", 1.2, 3},
+      {L"1,5", 1, 1},
+      {L"1_000", 1, 1},
+      {L"2x", 2, 1},
+      {L"abc", 0, 0},
+      {L"\u0661", 0, 0},  // Arabic-Indic one: only ASCII digits count
+      {L"\uFF11", 0, 0},  // fullwidth one
+  });
+}
+
+TEST(ReadNumber, SeparatorIsAParameter) {
+  expect_reads(
+      {
+          {L"1,5", 1.5, 3},
+          {L"-,5", -0.5, 3},
+          {L"1.5", 1, 1},
+          {L"1,5e1", 15, 5},
+      },
+      L',');
+}
+
+TEST(ReadNumber, Exponent) {
+  expect_reads({
+      {L"1.5e2", 150, 5},
+      {L"15E1", 150, 4},
+      {L"1.5d2", 150, 5},
+      {L"1.5D2", 150, 5},
+      {L"1e+5", 1e5, 4},
+      {L"1e-5", 1e-5, 4},
+      {L"1e0005", 1e5, 6},
+      {L".5e1", 5, 4},
+      {L"1e", 1, 1},     // no exponent digit: the number ends before the letter
+      {L"1e+", 1, 1},
+      {L"1e-x", 1, 1},
+      {L"1ex", 1, 1},
+      {L"1+5", 1, 1},    // a sign straight after the digits ends the number
+      {L"1f5", 1, 1},
+      {L"e5", 0, 0},
+  });
+}
+
+TEST(ReadNumber, NoSpecialForms) {
+  expect_reads({
+      {L"inf", 0, 0},
+      {L"infinity", 0, 0},
+      {L"-INF", 0, 0},
+      {L"nan", 0, 0},
+      {L"NAN", 0, 0},
+      {L"0x1p3", 0, 1},
+      {L"0X10", 0, 1},
+  });
+}
+
+TEST(ReadNumber, RangeLimits) {
+  expect_reads({
+      {L"1e400", kInf, 5},
+      {L"-1e400", -kInf, 6},
+      {L"1.7976931348623157e308", DBL_MAX, 22},
+      {L"1.7976931348623159e308", kInf, 22},  // rounds past the largest double
+      {L"1e-400", 0.0, 6},
+      {L"-1e-400", 0.0, 7},  // underflow drops the sign
+      {L"2.2250738585072014e-308", DBL_MIN, 23},
+      {L"4.9406564584124654e-324", test::from_bits(1), 23},
+      {L"-5e-324", -test::from_bits(1), 7},
+      {L"2.4703282292062328e-324", test::from_bits(1), 23},  // just above half the smallest
+      {L"2.4703282292062327e-324", 0.0, 23},                 // just below it
+      {L"1e9999999999999999999999999", kInf, 27},
+      {L"1e-9999999999999999999999999", 0.0, 28},
+      {L"0e9999999999999999999999999", 0.0, 27},
+  });
+}
+
+TEST(ReadNumber, RoundsCorrectly) {
+  // 2^53 + 1 lies halfway between two doubles: ties go to even, and any
+  // nonzero digit however far out breaks the tie upwards.
+  const std::wstring halfway = L"9007199254740993";
+  const std::wstring far_zeros(3000, L'0');
+  expect_reads({
+      {L"0.1", 0.1, 3},
+      {L"2.5e-1", 0.25, 6},
+      {halfway, 9007199254740992.0, 16},
+      {halfway + L"." + far_zeros, 9007199254740992.0, 3017},
+      {halfway + L"." + far_zeros + L"1", 9007199254740994.0, 3018},
+  });
+}
+
+TEST(ReadNumber, LongArguments) {
+  const std::wstring zeros(5000, L'0');
+  const std::wstring ones(100000, L'1');
+  expect_reads({
+      {L"0." + zeros + L"15e5001", 1.5, 5009},
+      {zeros + L"2", 2, 5001},
+      {L"1" + std::wstring(99999, L'0') + L"e-99999", 1, 100007},
+      {ones, kInf, 100000},
+      {L"0." + ones, 1.0 / 9.0, 100002},
+  });
+}
+
+// Switches the character classes of the process for one test.
+class CtypeLocale {
+ public:
+  explicit CtypeLocale(const char* name) : saved_(std::setlocale(LC_CTYPE, nullptr)) {
+    active_ = std::setlocale(LC_CTYPE, name) != nullptr;
+  }
+  ~CtypeLocale() { std::setlocale(LC_CTYPE, saved_.c_str()); }
+  CtypeLocale(const CtypeLocale&) = delete;
+  CtypeLocale& operator=(const CtypeLocale&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  std::string saved_;
+  bool active_ = false;
+};
+
+TEST(ReadNumber, UnicodeSpacesFollowTheLocale) {
+  CtypeLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.active());
+  expect_reads({
+      {L"\u2003" L"1", 1, 2},
+      {L"\u3000\u2003-1", -1, 4},
+      {L"\u200B" L"1", 0, 0},  // zero-width space is not a space
+  });
+}
+
+TEST(DecodeArgument, StopsAtTheFirstUndecodableByte) {
+  CtypeLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.active());
+  EXPECT_EQ(L"1\u00A0" L"2", decode_argument("1\xC2\xA0" "2"));
+  EXPECT_EQ(L"12", decode_argument("12\xFF" "3"));
+  EXPECT_EQ(L"12", decode_argument("12\x80"));
+  EXPECT_EQ(L"1", decode_argument("1\xE2\x80"));  // cut short at the end
+  EXPECT_EQ(L"", decode_argument(""));
+}
+
+TEST(DecodeArgument, HighBytesEndTheTextInThePosixLocale) {
+  CtypeLocale posix("POSIX");
+  ASSERT_TRUE(posix.active());
+  EXPECT_EQ(L"1", decode_argument("1\xC2\xA0" "2"));
+  EXPECT_EQ(L" -1", decode_argument(" -1"));
+}
+
+}  // namespace
+}  // namespace cubic
+
+namespace cubic {
+namespace {
+
+// Random numbers of every grammar shape, followed by text that must not be
+// read, against the C library's strtod on the same number in "C" notation.
+TEST(ReadNumber, PropertyMatchesStrtod) {
+  std::mt19937_64 random(20261222);
+  const auto pick = [&random](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  const auto digits = [&](std::size_t max_length) {
+    std::string text(pick(max_length + 1), '0');
+    for (char& digit : text) {
+      digit = static_cast<char>('0' + pick(10));
+    }
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    const bool comma = pick(2) == 1;
+    std::string integer = digits(25);
+    std::string fraction = pick(2) == 1 ? digits(25) : "";
+    if (integer.empty() && fraction.empty()) {
+      integer = "0";
+    }
+    const bool point = !fraction.empty() || pick(3) == 0;
+    std::string exponent;
+    if (pick(2) == 1) {
+      exponent = std::string(1, "eEdD"[pick(4)]) + std::string(pick(3) == 0 ? "-" : "") +
+                 std::to_string(pick(400));
+    }
+    const std::string sign = std::string(1, "+- "[pick(3)]);
+    const std::string number = sign + integer + (point ? "." : "") + fraction + exponent;
+    const std::string junk = std::string(1, "x+-e.,5 "[pick(8)]);
+
+    std::string c_text = number + junk;
+    std::wstring text(c_text.begin(), c_text.end());
+    if (comma) {
+      for (wchar_t& c : text) {
+        c = c == L'.' ? L',' : c == L',' ? L'.' : c;
+      }
+    }
+    std::string reference = number;
+    for (char& c : reference) {
+      c = (c == 'd' || c == 'D') ? 'e' : c;
+    }
+    double expected = std::strtod(reference.c_str(), nullptr);
+    expected = expected == 0 && number.find_first_of("123456789") < number.find_first_of("eEdD")
+                   ? 0.0  // underflow drops the sign
+                   : expected;
+    // Junk that continues the grammar changes what is read: a digit, or a
+    // point (the separator once swapped) after a bare integer part.
+    const bool junk_extends = junk == "5" || (junk == "." && !point && exponent.empty());
+    if (junk_extends) {
+      continue;
+    }
+    const NumberRead read = read_number(text, comma ? L',' : L'.');
+    ASSERT_TRUE(test::same_bits(expected, read.value)) << c_text;
+    ASSERT_EQ(number.size(), read.consumed) << c_text;
+  }
+}
+
+}  // namespace
+}  // namespace cubic
