@@ -60,8 +60,8 @@ void solve_roots(double a, double b, double c, double d, RootTriple& roots) {
   const double third_p = (a3 * c - b * b) / ((a * 9) * a);
 
   const Complex half_q_complex{half_q, 0.0};
-  const Complex disc = Complex{(third_p * third_p) * third_p, 0.0} +
-                       multiply(half_q_complex, half_q_complex);
+  const Complex disc =
+      Complex{(third_p * third_p) * third_p, 0.0} + multiply(half_q_complex, half_q_complex);
   const Complex sq = std::sqrt(disc);
   const Complex shift{b / a3, 0.0};
 

@@ -40,7 +40,8 @@ inline ::testing::AssertionResult same_bits(std::complex<double> expected,
   if (real && imag) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "real: " << real.message() << "; imag: " << imag.message();
+  return ::testing::AssertionFailure()
+         << "real: " << real.message() << "; imag: " << imag.message();
 }
 
 }  // namespace cubic::test

@@ -21,9 +21,8 @@ struct TextCase {
 
 void expect_texts(const std::vector<TextCase>& cases) {
   for (const TextCase& row : cases) {
-    EXPECT_EQ(row.text, number_text(row.value))
-        << "value " << std::hexfloat << row.value << " (0x" << std::hex
-        << test::bits_of(row.value) << ")";
+    EXPECT_EQ(row.text, number_text(row.value)) << "value " << std::hexfloat << row.value << " (0x"
+                                                << std::hex << test::bits_of(row.value) << ")";
   }
 }
 
@@ -85,13 +84,13 @@ TEST(NumberText, SeventeenDigitsFirst) {
 
 TEST(NumberText, CarryIntoTheNextDecade) {
   expect_texts({
-      {from_bits(0x4023FFFF583A53B9), "10"},        // 9.9999950000000002
-      {from_bits(0x4023FFFF583A53B8), "9.99999"},   // 9.9999949999999984
-      {999999.5, "1e+006"},                         // carry into the exponent form
-      {from_bits(0x412E847EFFFFFFFF), "999999"},    // just below 999999.5
-      {from_bits(0x3F1A36E20F35445E), "0.0001"},    // 9.999995e-5: into the fixed form
+      {from_bits(0x4023FFFF583A53B9), "10"},       // 9.9999950000000002
+      {from_bits(0x4023FFFF583A53B8), "9.99999"},  // 9.9999949999999984
+      {999999.5, "1e+006"},                        // carry into the exponent form
+      {from_bits(0x412E847EFFFFFFFF), "999999"},   // just below 999999.5
+      {from_bits(0x3F1A36E20F35445E), "0.0001"},   // 9.999995e-5: into the fixed form
       {from_bits(0x3F1A36E20F35445D), "9.99999e-005"},
-      {99999.95, "99999.9"},                        // stored below the tie
+      {99999.95, "99999.9"},  // stored below the tie
   });
 }
 
@@ -104,14 +103,11 @@ TEST(NumberText, Zeros) {
 
 TEST(NumberText, SpecialValuesByBitPattern) {
   const std::vector<std::pair<std::uint64_t, const char*>> cases = {
-      {0x7FF0000000000000, "1.#INF"},
-      {0xFFF0000000000000, "-1.#INF"},
+      {0x7FF0000000000000, "1.#INF"},   {0xFFF0000000000000, "-1.#INF"},
       {0xFFF8000000000000, "-1.#IND"},  // what 0/0 and inf - inf give on x86
       {0x7FF8000000000000, "1.#QNAN"},  // the same with the sign bit clear
-      {0xFFF8000000000001, "-1.#QNAN"},
-      {0x7FFFFFFFFFFFFFFF, "1.#QNAN"},
-      {0x7FF0000000000001, "1.#SNAN"},
-      {0xFFF4000000000000, "-1.#SNAN"},
+      {0xFFF8000000000001, "-1.#QNAN"}, {0x7FFFFFFFFFFFFFFF, "1.#QNAN"},
+      {0x7FF0000000000001, "1.#SNAN"},  {0xFFF4000000000000, "-1.#SNAN"},
   };
   for (const auto& [bits, text] : cases) {
     EXPECT_EQ(text, number_text(from_bits(bits))) << std::hex << bits;

@@ -33,8 +33,10 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TEST(ReadNumber, LeadingSpace) {
   expect_reads({
       {L" \t\n\v\f\r1", 1, 7},
-      {L"\u00A0-2", -2, 3},       // no-break space is skipped in any locale
-      {L"\u0085" L"1", 0, 0},     // next-line is not
+      {L"\u00A0-2", -2, 3},  // no-break space is skipped in any locale
+      {L"\u0085"
+       L"1",
+       0, 0},  // next-line is not
       {L"   ", 0, 0},
       {L"", 0, 0},
       {L"1 ", 1, 1},
@@ -95,11 +97,11 @@ TEST(ReadNumber, Exponent) {
       {L"1e-5", 1e-5, 4},
       {L"1e0005", 1e5, 6},
       {L".5e1", 5, 4},
-      {L"1e", 1, 1},     // no exponent digit: the number ends before the letter
+      {L"1e", 1, 1},  // no exponent digit: the number ends before the letter
       {L"1e+", 1, 1},
       {L"1e-x", 1, 1},
       {L"1ex", 1, 1},
-      {L"1+5", 1, 1},    // a sign straight after the digits ends the number
+      {L"1+5", 1, 1},  // a sign straight after the digits ends the number
       {L"1f5", 1, 1},
       {L"e5", 0, 0},
   });
@@ -182,17 +184,26 @@ TEST(ReadNumber, UnicodeSpacesFollowTheLocale) {
   CtypeLocale utf8("C.UTF-8");
   ASSERT_TRUE(utf8.active());
   expect_reads({
-      {L"\u2003" L"1", 1, 2},
+      {L"\u2003"
+       L"1",
+       1, 2},
       {L"\u3000\u2003-1", -1, 4},
-      {L"\u200B" L"1", 0, 0},  // zero-width space is not a space
+      {L"\u200B"
+       L"1",
+       0, 0},  // zero-width space is not a space
   });
 }
 
 TEST(DecodeArgument, StopsAtTheFirstUndecodableByte) {
   CtypeLocale utf8("C.UTF-8");
   ASSERT_TRUE(utf8.active());
-  EXPECT_EQ(L"1\u00A0" L"2", decode_argument("1\xC2\xA0" "2"));
-  EXPECT_EQ(L"12", decode_argument("12\xFF" "3"));
+  EXPECT_EQ(
+      L"1\u00A0"
+      L"2",
+      decode_argument("1\xC2\xA0"
+                      "2"));
+  EXPECT_EQ(L"12", decode_argument("12\xFF"
+                                   "3"));
   EXPECT_EQ(L"12", decode_argument("12\x80"));
   EXPECT_EQ(L"1", decode_argument("1\xE2\x80"));  // cut short at the end
   EXPECT_EQ(L"", decode_argument(""));
@@ -201,7 +212,8 @@ TEST(DecodeArgument, StopsAtTheFirstUndecodableByte) {
 TEST(DecodeArgument, HighBytesEndTheTextInThePosixLocale) {
   CtypeLocale posix("POSIX");
   ASSERT_TRUE(posix.active());
-  EXPECT_EQ(L"1", decode_argument("1\xC2\xA0" "2"));
+  EXPECT_EQ(L"1", decode_argument("1\xC2\xA0"
+                                  "2"));
   EXPECT_EQ(L" -1", decode_argument(" -1"));
 }
 

@@ -102,8 +102,8 @@ TEST(PrincipalCubeRoot, ExactValues) {
   for (const auto& [z, expected] : cases) {
     EXPECT_TRUE(same_bits(expected, principal_cube_root(z))) << z;
   }
-  EXPECT_TRUE(same_bits(Complex{1.0000000000000002, -1.7320508075688772},
-                        principal_cube_root({-8, -0.0})));
+  EXPECT_TRUE(
+      same_bits(Complex{1.0000000000000002, -1.7320508075688772}, principal_cube_root({-8, -0.0})));
 }
 
 // Cubics built from known roots: distinct, at least 0.5 apart, of magnitude
@@ -138,8 +138,7 @@ TEST(SolveRoots, PropertyRecoversKnownRoots) {
     const Complex sum = truth[0] + truth[1] + truth[2];
     const Complex pairs = truth[0] * truth[1] + truth[0] * truth[2] + truth[1] * truth[2];
     const Complex product = truth[0] * truth[1] * truth[2];
-    const RootTriple roots =
-        solve(a, -a * sum.real(), a * pairs.real(), -a * product.real());
+    const RootTriple roots = solve(a, -a * sum.real(), a * pairs.real(), -a * product.real());
     for (const Complex x : {roots.x0, roots.x1, roots.x2}) {
       double nearest = INFINITY;
       for (const Complex r : truth) {

@@ -1,0 +1,159 @@
+// The built program, end to end: exact stdout bytes and exit status.
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "driver.hpp"
+#include "process.hpp"
+
+namespace cubic {
+namespace {
+
+using test::run_cubic;
+using test::RunOptions;
+
+struct ReportCase {
+  std::vector<std::string> arguments;
+  const char* report;
+};
+
+const std::vector<ReportCase> kReports = {
+    {{"1", "0", "0", "-1"},
+     "1x^3+0x^2+0x+-1=0\nx0=(1,0)\nx1=(-0.5,0.866025)\nx2=(-0.5,-0.866025)\n"},
+    {{"1", "-6", "11", "-6"}, "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n"},
+    {{"2", "-4", "-22", "24"}, "2x^3+-4x^2+-22x+24=0\nx0=(4,0)\nx1=(-3,0)\nx2=(1,0)\n"},
+    {{"1", "0", "-7", "6"}, "1x^3+0x^2+-7x+6=0\nx0=(2,0)\nx1=(-3,0)\nx2=(1,0)\n"},
+    {{"1", "-3", "3", "-1"}, "1x^3+-3x^2+3x+-1=0\nx0=(1,0)\nx1=(1,0)\nx2=(1,0)\n"},
+    {{"1", "0", "0", "-8"}, "1x^3+0x^2+0x+-8=0\nx0=(2,0)\nx1=(-1,1.73205)\nx2=(-1,-1.73205)\n"},
+    {{"1", "-3", "0", "0"}, "1x^3+-3x^2+0x+0=0\nx0=(3,0)\nx1=(0,0)\nx2=(0,0)\n"},
+    {{"1", "0", "0", "0"}, "1x^3+0x^2+0x+0=0\nx0=(0,0)\nx1=(-0,0)\nx2=(0,0)\n"},
+    // One real root: paired with the real cube root, so 1 is printed.
+    {{"1", "0", "3", "-4"}, "1x^3+0x^2+3x+-4=0\nx0=(1,0)\nx1=(-0.5,1.93649)\nx2=(-0.5,-1.93649)\n"},
+    {{"1", "2", "3", "4"},
+     "1x^3+2x^2+3x+4=0\nx0=(-1.65063,0)\nx1=(-0.174685,1.54687)\nx2=(-0.174685,-1.54687)\n"},
+};
+
+void expect_report(const std::vector<std::string>& arguments, const std::string& report,
+                   const RunOptions& options = {}) {
+  const test::RunResult run = run_cubic(arguments, options);
+  EXPECT_EQ(report, run.out) << testing::PrintToString(arguments);
+  EXPECT_EQ("", run.err);
+  EXPECT_EQ(0, run.status);
+}
+
+TEST(Cli, ReportsInEveryLocale) {
+  const char* locales[] = {"LC_ALL=C.UTF-8", "LC_ALL=C", "LANG=POSIX"};
+  for (const char* locale : locales) {
+    for (const ReportCase& row : kReports) {
+      expect_report(row.arguments, row.report, {{locale}});
+    }
+  }
+}
+
+// The first line of the report, for cases about reading the arguments.
+std::string equation_line(const std::vector<std::string>& arguments,
+                          const RunOptions& options = {}) {
+  const test::RunResult run = run_cubic(arguments, options);
+  EXPECT_EQ(0, run.status);
+  return run.out.substr(0, run.out.find('\n'));
+}
+
+TEST(Cli, EquationLineShowsWhatWasRead) {
+  const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
+      {{"1.5e2", "15e1", "1.5d2", "abc"}, "150x^3+150x^2+150x+0=0"},
+      {{"2x", "-0", "-", "1e-400"}, "2x^3+-0x^2+0x+0=0"},
+      {{"1e400", "-1e400", "1e6", "1e-5"}, "1.#INFx^3+-1.#INFx^2+1e+006x+1e-005=0"},
+      {{" 3", "+4", "1,5", ""}, "3x^3+4x^2+1x+0=0"},
+  };
+  for (const auto& [arguments, line] : cases) {
+    EXPECT_EQ(line, equation_line(arguments)) << testing::PrintToString(arguments);
+  }
+}
+
+// Every part of every root is a NaN: "-1.#IND" for the value of inf - inf,
+// otherwise "1.#QNAN" or "-1.#QNAN" by its sign, as the math library leaves it.
+void expect_nan_roots(const std::string& report) {
+  const std::regex nan_roots(
+      "[^\n]*\n"
+      "x0=\\((-1\\.#IND|-?1\\.#QNAN),(-1\\.#IND|-?1\\.#QNAN)\\)\n"
+      "x1=\\((-1\\.#IND|-?1\\.#QNAN),(-1\\.#IND|-?1\\.#QNAN)\\)\n"
+      "x2=\\((-1\\.#IND|-?1\\.#QNAN),(-1\\.#IND|-?1\\.#QNAN)\\)\n");
+  EXPECT_TRUE(std::regex_match(report, nan_roots)) << report;
+}
+
+TEST(Cli, DegenerateEquationsPrintNotANumber) {
+  const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
+      {{"0", "1", "2", "3"}, "0x^3+1x^2+2x+3=0\n"},
+      {{"0", "0", "0", "0"}, "0x^3+0x^2+0x+0=0\n"},
+      {{"1e400", "0", "0", "0"}, "1.#INFx^3+0x^2+0x+0=0\n"},
+  };
+  for (const auto& [arguments, equation] : cases) {
+    const test::RunResult run = run_cubic(arguments);
+    EXPECT_EQ(0, run.status);
+    EXPECT_EQ(0u, run.out.rfind(equation, 0)) << run.out;
+    expect_nan_roots(run.out);
+  }
+}
+
+TEST(Cli, ArgumentsAfterTheFourthAreIgnored) {
+  expect_report({"1", "-6", "11", "-6", "7", "--help", "\xFF"}, kReports[1].report);
+}
+
+TEST(Cli, FewerThanFourArgumentsIsAUsageError) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"1"}, {"1", "2"}, {"1", "2", "3"}, {"--verbose"}, {"-5"}};
+  for (const auto& arguments : cases) {
+    const test::RunResult run = run_cubic(arguments);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(usage_text(), run.err);
+    EXPECT_EQ(2, run.status) << testing::PrintToString(arguments);
+  }
+}
+
+TEST(Cli, HelpAndVersion) {
+  for (const char* option : {"--help", "-h"}) {
+    const test::RunResult run = run_cubic({option});
+    EXPECT_EQ(usage_text(), run.out);
+    EXPECT_EQ("", run.err);
+    EXPECT_EQ(0, run.status);
+  }
+  const test::RunResult version = run_cubic({"--version"});
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("cubic [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+      << version.out;
+  EXPECT_EQ(0, version.status);
+  // Among four coefficients an option is just text that reads as 0.
+  EXPECT_EQ("0x^3+0x^2+1x+2=0", equation_line({"--help", "--version", "1", "2"}));
+}
+
+TEST(Cli, UsageMentionsTheOptions) {
+  EXPECT_NE(std::string::npos, usage_text().find("--help"));
+  EXPECT_NE(std::string::npos, usage_text().find("--version"));
+}
+
+TEST(Cli, FailedWriteIsAnError) {
+  RunOptions options;
+  options.stdout_path = "/dev/full";
+  const test::RunResult run = run_cubic({"1", "-6", "11", "-6"}, options);
+  EXPECT_EQ(1, run.status);
+  EXPECT_NE("", run.err);
+}
+
+// A locale whose decimal separator is a comma, built by the test fixture.
+RunOptions comma_locale() {
+  const char* path = std::getenv("CUBIC_TEST_LOCPATH");
+  return {{std::string("LOCPATH=") + (path != nullptr ? path : ""), "LC_ALL=de_DE.UTF-8"}};
+}
+
+TEST(Cli, CommaLocaleReadsCommasAndPrintsPoints) {
+  ASSERT_NE(nullptr, std::getenv("CUBIC_TEST_LOCPATH"));
+  EXPECT_EQ("1.5x^3+-0.5x^2+0x+250=0",
+            equation_line({"1,5", "-0,5", "0", "2,5e2"}, comma_locale()));
+  EXPECT_EQ("1x^3+2x^2+0x+0=0", equation_line({"1.5", "2.5", "0", "0"}, comma_locale()));
+  expect_report(kReports[0].arguments, kReports[0].report, comma_locale());
+}
+
+}  // namespace
+}  // namespace cubic
