@@ -52,6 +52,7 @@ TEST(NumberText, ExponentForm) {
       {-1.5e-7, "-1.5e-007"},
       {std::ldexp(1.0, -52), "2.22045e-016"},
       {1e100, "1e+100"},
+      {from_bits(0x2B2BFF36583A53B9), "1e-100"},  // rounds up to a power of ten
       {DBL_MAX, "1.79769e+308"},
       {DBL_MIN, "2.22507e-308"},
       {from_bits(1), "4.94066e-324"},  // smallest subnormal
@@ -145,7 +146,9 @@ TEST(NumberText, PropertyRandomBitPatterns) {
       continue;
     }
     const long double magnitude = std::fabs(read);
-    const long double unit = std::pow(10.0L, std::floor(std::log10(magnitude)) - 5);
+    // Nudged up so that a printed power of ten never lands a decade low.
+    const long double decade = std::floor(std::log10(magnitude * (1 + 1e-12L)));
+    const long double unit = std::pow(10.0L, decade - 5);
     ASSERT_LE(std::fabs(read - value), unit * (0.5L + 1e-9L)) << text;
     ASSERT_EQ(fixed_form, magnitude >= 1e-4L && magnitude < 1e6L) << text;
   }
