@@ -16,7 +16,17 @@
 namespace {
 
 // Longest-match DFA over the number grammar, separate from the reader's scanner.
-enum State { kStart, kSign, kInteger, kBarePoint, kFraction, kLetter, kExponentSign, kExponent, kDead };
+enum State {
+  kStart,
+  kSign,
+  kInteger,
+  kBarePoint,
+  kFraction,
+  kLetter,
+  kExponentSign,
+  kExponent,
+  kDead
+};
 
 bool accepting(State state) {
   return state == kInteger || state == kFraction || state == kExponent;

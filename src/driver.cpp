@@ -25,9 +25,8 @@ constexpr std::size_t kKeptDigits = 800;
 constexpr std::int64_t kExponentLimit = 100000;
 
 bool is_space(wchar_t c) {
-  const auto code = static_cast<std::uint32_t>(c);
-  if (code < 0x100) {
-    return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0xA0;
+  if (c < 0x100) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0;
   }
   return std::iswspace(static_cast<std::wint_t>(c)) != 0;
 }

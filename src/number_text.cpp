@@ -1,10 +1,12 @@
 #include "number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 static_assert(std::numeric_limits<double>::is_iec559, "the formatter decodes IEEE 754 bits");
@@ -36,11 +38,7 @@ std::uint64_t bits_of(double value) {
   return bits;
 }
 
-char* append(char* out, const char* text) {
-  const std::size_t length = std::strlen(text);
-  std::memcpy(out, text, length);
-  return out + length;
-}
+char* append(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
 // Precondition: bits encode an infinity or a NaN.
 // inf -> 1.#INF, default NaN -> -1.#IND, other quiet NaNs -> 1.#QNAN.
@@ -104,7 +102,7 @@ bool use_fixed(int exponent) {
 
 // Drops zeros after the point, and the point if nothing follows it:
 // 1.50000 -> 1.5, 1.00000 -> 1. Precondition: [begin, end) holds a point.
-char* trim_fraction(char* begin, char* end) {
+char* trim_fraction(const char* begin, char* end) {
   while (end > begin && end[-1] == '0') {
     --end;
   }

@@ -51,34 +51,77 @@ TEST(Hostile, HugeArguments) {
   const std::string zeros = repeat("0", 99999);
   expect_reads_as({
       {"100,000 nines", {repeat("9", 100000), "1", "1", "1"}, kInf, 1, 1, 1},
-      {"100,000 digits scaled back", {"1" + zeros + "e-99999", "-0." + repeat("3", 100000), "0", "0"},
-       1, -1.0 / 3, 0, 0},
+      {"100,000 digits scaled back",
+       {"1" + zeros + "e-99999", "-0." + repeat("3", 100000), "0", "0"},
+       1,
+       -1.0 / 3,
+       0,
+       0},
       {"a tiny fraction of 100,000 digits", {"0." + zeros + "1", "1", "0", "0"}, 0, 1, 0, 0},
       {"5,000 leading zeros",
-       {"0." + repeat("0", 5000) + "15e5001", repeat("0", 5000) + "2", "-0." + repeat("0", 5000) + "5e5001",
-        "0"},
-       1.5, 2, -5, 0},
+       {"0." + repeat("0", 5000) + "15e5001", repeat("0", 5000) + "2",
+        "-0." + repeat("0", 5000) + "5e5001", "0"},
+       1.5,
+       2,
+       -5,
+       0},
   });
 }
 
 TEST(Hostile, LongExponents) {
   const std::string digits = repeat("9", 25);
   expect_reads_as({
-      {"25-digit exponents", {"1e" + digits, "-1e+" + digits, "1e-" + digits, "-1d-" + digits},
-       kInf, -kInf, 0, 0},
-      {"25-digit exponent of a small value", {"1", "1e0000000000000000000000002", "0", "0"},
-       1, 100, 0, 0},
+      {"25-digit exponents",
+       {"1e" + digits, "-1e+" + digits, "1e-" + digits, "-1d-" + digits},
+       kInf,
+       -kInf,
+       0,
+       0},
+      {"25-digit exponent of a small value",
+       {"1", "1e0000000000000000000000002", "0", "0"},
+       1,
+       100,
+       0,
+       0},
       {"zero with a huge exponent", {"1", "0e" + digits, "-0e" + digits, "0"}, 1, 0, -0.0, 0},
   });
 }
 
 TEST(Hostile, InvalidUtf8AndControlCharacters) {
   expect_reads_as({
-      {"lone continuation bytes", {"\x80", "1\x80" "2", "\xBF\xBF", "3\x80"}, 0, 1, 0, 3},
-      {"invalid sequences", {"\xFF" "1", "\xC0\xAF" "1", "\xED\xA0\x80" "1", "4\xF8\x88\x80\x80\x80"},
-       0, 0, 0, 4},
+      {"lone continuation bytes",
+       {"\x80",
+        "1\x80"
+        "2",
+        "\xBF\xBF", "3\x80"},
+       0,
+       1,
+       0,
+       3},
+      {"invalid sequences",
+       {"\xFF"
+        "1",
+        "\xC0\xAF"
+        "1",
+        "\xED\xA0\x80"
+        "1",
+        "4\xF8\x88\x80\x80\x80"},
+       0,
+       0,
+       0,
+       4},
       {"truncated sequence", {"1", "\xE2\x80", "5\xE2", "1"}, 1, 0, 5, 1},
-      {"control characters", {"\x01" "1", "\x1B[31m1", "1\x7F" "2", "\t\n\v\f\r7"}, 0, 0, 1, 7},
+      {"control characters",
+       {"\x01"
+        "1",
+        "\x1B[31m1",
+        "1\x7F"
+        "2",
+        "\t\n\v\f\r7"},
+       0,
+       0,
+       1,
+       7},
   });
 }
 
@@ -98,8 +141,15 @@ TEST(Hostile, FiveThousandArguments) {
 
 TEST(Hostile, UnicodeSpacesFollowTheLocaleEncoding) {
   // U+00A0, U+2003 and U+3000 in UTF-8, and a zero-width space, which is none.
-  const std::vector<std::string> arguments = {"\xC2\xA0" "1", "\xE2\x80\x83" "2", "\xE3\x80\x80" "3",
-                                              "\xE2\x80\x8B" "4"};
+  const std::vector<std::string> arguments = {
+      "\xC2\xA0"
+      "1",
+      "\xE2\x80\x83"
+      "2",
+      "\xE3\x80\x80"
+      "3",
+      "\xE2\x80\x8B"
+      "4"};
   expect_reads_as({{"UTF-8 locale", arguments, 1, 2, 3, 0}}, {{"LC_ALL=C.UTF-8"}});
   // In the POSIX locale these bytes are no characters at all.
   expect_reads_as({{"POSIX locale", arguments, 0, 0, 0, 0}}, {{"LC_ALL=POSIX"}});
