@@ -37,14 +37,52 @@ bool needs_real_v(Complex u_cubed, Complex v_cubed) {
          v_cubed.real() < 0.0;
 }
 
-Complex real_cube_root_of_negative(Complex z) {
-  return {-std::pow(std::abs(z), kOneThird), z.imag()};
+// The fast paths below take the exact special cases of C's Annex F and G, so
+// they give the same bits as the library calls they skip.
+
+// sqrt(x +- 0i) is (sqrt(x), +-0) for x > 0 and (+0, +-sqrt(-x)) for x < 0.
+Complex principal_square_root(Complex z) {
+  const double x = z.real();
+  if (z.imag() != 0 || std::isnan(x)) {
+    return std::sqrt(z);
+  }
+  if (x == 0) {
+    return {0.0, z.imag()};  // +0 even for x = -0
+  }
+  return x > 0 ? Complex{std::sqrt(x), z.imag()}
+               : Complex{0.0, std::copysign(std::sqrt(-x), z.imag())};
+}
+
+// hypot(x, +-0) is exactly |x|.
+double modulus(Complex z) {
+  return z.imag() == 0 && !std::isnan(z.real()) ? std::fabs(z.real()) : std::abs(z);
+}
+
+// v = principal_cube_root(v_cubed), with two shortcuts that give the same value.
+Complex cube_root_for_v(Complex u_cubed, Complex v_cubed, Complex sq, Complex u) {
+  if (needs_real_v(u_cubed, v_cubed)) {
+    // The real cube root of v^3 < 0, keeping v^3's zero imaginary part.
+    return {-std::pow(modulus(v_cubed), kOneThird), v_cubed.imag()};
+  }
+  if (sq.real() == 0) {
+    // sq on the imaginary axis makes the radicands conjugates, up to the sign
+    // of a zero real part, which atan2 maps to the conjugate angle too. With
+    // atan2 and sine odd and cosine even, v is conj(u); taken so, the three
+    // real roots cancel to imaginary parts of exactly +0 on any math library.
+    return {u.real(), -u.imag()};
+  }
+  return principal_cube_root(v_cubed);
 }
 
 }  // namespace
 
 Complex principal_cube_root(Complex z) {
-  const double r = std::pow(std::abs(z), kOneThird);
+  const double r = std::pow(modulus(z), kOneThird);
+  // On the non-negative real axis atan2 is +-0 and so is t = atan2 / 3, whose
+  // cosine is exactly 1 and whose sine is t itself.
+  if (z.imag() == 0 && z.real() >= 0 && !std::signbit(z.real())) {
+    return {r, z.imag() * r};
+  }
   // Divided by 3.0, not multiplied by kOneThird: the angle keeps its rounding.
   const double t = std::atan2(z.imag(), z.real()) / 3.0;
   return {std::cos(t) * r, std::sin(t) * r};
@@ -62,15 +100,14 @@ void solve_roots(double a, double b, double c, double d, RootTriple& roots) {
   const Complex half_q_complex{half_q, 0.0};
   const Complex disc =
       Complex{(third_p * third_p) * third_p, 0.0} + multiply(half_q_complex, half_q_complex);
-  const Complex sq = std::sqrt(disc);
+  const Complex sq = principal_square_root(disc);
   const Complex shift{b / a3, 0.0};
 
   const Complex start = negate_both_parts(half_q_complex);
   const Complex u_cubed = start + sq;
   const Complex v_cubed = start - sq;
   const Complex u = principal_cube_root(u_cubed);
-  const Complex v = needs_real_v(u_cubed, v_cubed) ? real_cube_root_of_negative(v_cubed)
-                                                   : principal_cube_root(v_cubed);
+  const Complex v = cube_root_for_v(u_cubed, v_cubed, sq, u);
 
   // The non-real cube roots of unity, (-1 +- i sqrt(3)) / 2.
   const double s3 = std::sqrt(3.0);

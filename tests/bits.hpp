@@ -1,6 +1,7 @@
 // Doubles compared by their bits, so that -0 differs from +0.
 #pragma once
 
+#include <cmath>
 #include <complex>
 #include <cstdint>
 #include <cstring>
@@ -42,6 +43,19 @@ inline ::testing::AssertionResult same_bits(std::complex<double> expected,
   }
   return ::testing::AssertionFailure()
          << "real: " << real.message() << "; imag: " << imag.message();
+}
+
+// Bits for numbers; for NaNs only NaN-ness, since which NaN an operation on
+// two NaNs keeps depends on the order the compiler picks for its operands.
+inline ::testing::AssertionResult same_value(std::complex<double> expected,
+                                             std::complex<double> actual) {
+  const auto part = [](double x, double y) {
+    return (std::isnan(x) && std::isnan(y)) || bits_of(x) == bits_of(y);
+  };
+  if (part(expected.real(), actual.real()) && part(expected.imag(), actual.imag())) {
+    return ::testing::AssertionSuccess();
+  }
+  return same_bits(expected, actual);
 }
 
 }  // namespace cubic::test

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -147,6 +148,69 @@ TEST(SolveRoots, PropertyRecoversKnownRoots) {
       ASSERT_LE(nearest, 1e-6 * std::max(std::abs(x), 1.0))
           << "roots " << truth[0] << truth[1] << truth[2] << " a=" << a << ", found " << x;
     }
+  }
+}
+
+// The formulas with plain library calls and no shortcuts: the solver's fast
+// paths must give the same bits for every input, special values included.
+Complex reference_cube_root(Complex z) {
+  const double r = std::pow(std::abs(z), 0.3333333333333333);
+  const double t = std::atan2(z.imag(), z.real()) / 3.0;
+  return {std::cos(t) * r, std::sin(t) * r};
+}
+
+Complex times(Complex x, Complex y) {
+  return {x.real() * y.real() - x.imag() * y.imag(), x.imag() * y.real() + x.real() * y.imag()};
+}
+
+RootTriple reference_roots(double a, double b, double c, double d) {
+  const double half_q =
+      ((((b * 2) * b) * b + ((a * 27) * a) * d) - ((a * 9) * b) * c) / (((a * 54) * a) * a);
+  const double third_p = ((a * 3) * c - b * b) / ((a * 9) * a);
+  const Complex disc = Complex{(third_p * third_p) * third_p, 0.0} +
+                       times(Complex{half_q, 0.0}, Complex{half_q, 0.0});
+  const Complex sq = std::sqrt(disc);
+  const Complex start{-half_q, -0.0};
+  const Complex u_cubed = start + sq;
+  const Complex v_cubed = start - sq;
+  const Complex u = reference_cube_root(u_cubed);
+  const bool real_v =
+      u_cubed.imag() == 0 && v_cubed.imag() == 0 && u_cubed.real() > 0 && v_cubed.real() < 0;
+  const Complex v = real_v
+                        ? Complex{-std::pow(std::abs(v_cubed), 0.3333333333333333), v_cubed.imag()}
+                        : reference_cube_root(v_cubed);
+  const Complex shift{b / (a * 3), 0.0};
+  const Complex omega1{-0.5, kHalfSqrt3};
+  const Complex omega2{-0.5, -kHalfSqrt3};
+  return {(u + v) - shift, (times(u, omega1) + times(v, omega2)) - shift,
+          (times(u, omega2) + times(v, omega1)) - shift};
+}
+
+TEST(SolveRoots, PropertyMatchesThePlainFormula) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> specials = {
+      0.0, -0.0, 1, -1, 2, -3, 0.5, inf, -inf, std::nan(""), -std::nan(""), 5e-324, 1e-300, 1e300};
+  std::mt19937_64 random(20261222);
+  std::uniform_real_distribution<double> moderate(-10, 10);
+  const auto draw = [&]() {
+    switch (random() % 4) {
+      case 0:
+        return specials[random() % specials.size()];
+      case 1:
+        return std::round(moderate(random));  // small integers hit the zero cases
+      case 2:
+        return test::from_bits(random());
+      default:
+        return moderate(random);
+    }
+  };
+  for (int i = 0; i < 200000; ++i) {
+    const double a = draw(), b = draw(), c = draw(), d = draw();
+    const RootTriple expected = reference_roots(a, b, c, d);
+    const RootTriple actual = solve(a, b, c, d);
+    ASSERT_TRUE(test::same_value(expected.x0, actual.x0)) << a << " " << b << " " << c << " " << d;
+    ASSERT_TRUE(test::same_value(expected.x1, actual.x1)) << a << " " << b << " " << c << " " << d;
+    ASSERT_TRUE(test::same_value(expected.x2, actual.x2)) << a << " " << b << " " << c << " " << d;
   }
 }
 

@@ -1,0 +1,118 @@
+// Per-call costs of the solver, the number text, the reader and a whole report.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "driver.hpp"
+#include "number_text.hpp"
+#include "solver.hpp"
+
+#ifdef CUBIC_HAVE_GSL
+#include <gsl/gsl_poly.h>
+#endif
+
+namespace {
+
+struct Cubic {
+  const char* name;
+  double a, b, c, d;
+};
+
+// Hides a double's value from the optimiser without a trip through memory.
+// (benchmark::DoNotOptimize on a fresh local double let GCC 12 pass stale
+// stack slots here, and the subnormal garbage made the solver look slow.)
+void opaque(double& value) { asm volatile("" : "+x"(value)); }
+
+void opaque(Cubic& cubic) {
+  opaque(cubic.a);
+  opaque(cubic.b);
+  opaque(cubic.c);
+  opaque(cubic.d);
+}
+
+const std::array<Cubic, 5> kCubics = {{
+    {"three_real", 1, -6, 11, -6},
+    {"one_real", 1, 0, 0, -8},
+    {"repaired_pairing", 1, 0, 3, -4},
+    {"double_root", 1, -4, 5, -2},
+    {"a_zero", 0, 1, 2, 3},
+}};
+
+void solve_roots(benchmark::State& state) {
+  Cubic cubic = kCubics[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(cubic.name);
+  cubic::RootTriple roots{};
+  for (auto _ : state) {
+    opaque(cubic);
+    cubic::solve_roots(cubic.a, cubic.b, cubic.c, cubic.d, roots);
+    benchmark::DoNotOptimize(roots);
+  }
+}
+BENCHMARK(solve_roots)->DenseRange(0, kCubics.size() - 1);
+
+#ifdef CUBIC_HAVE_GSL
+// The reference: the same cubics, monic, through the GNU Scientific Library.
+void gsl_complex_solve_cubic(benchmark::State& state) {
+  Cubic cubic = kCubics[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(cubic.name);
+  gsl_complex z[3];
+  for (auto _ : state) {
+    opaque(cubic);
+    gsl_poly_complex_solve_cubic(cubic.b / cubic.a, cubic.c / cubic.a, cubic.d / cubic.a, &z[0],
+                                 &z[1], &z[2]);
+    benchmark::DoNotOptimize(z);
+  }
+}
+BENCHMARK(gsl_complex_solve_cubic)->DenseRange(0, kCubics.size() - 1);
+#endif
+
+void number_text(benchmark::State& state) {
+  // Integers, fractions, both exponent forms, ties, carries and specials.
+  const std::vector<double> values = {
+      1,    -6,       123456,  0.5,      1.0 / 3,  std::sqrt(3.0) / 2, 0.000123457,
+      1e6,  2.22e-16, 1e-300,  1.015625, 999999.5, 0.001953125,        -1.7976931348623157e308,
+      -0.0, NAN,      INFINITY};
+  char text[cubic::kMaxNumberText];
+  for (auto _ : state) {
+    for (double value : values) {
+      opaque(value);
+      benchmark::DoNotOptimize(cubic::write_number_text(text, value));
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(number_text);
+
+void read_number(benchmark::State& state, std::vector<std::wstring> arguments) {
+  for (auto _ : state) {
+    for (const std::wstring& argument : arguments) {
+      benchmark::DoNotOptimize(cubic::read_number(argument, L'.'));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(arguments.size()));
+}
+BENCHMARK_CAPTURE(read_number, typical, {L"1", L"-6", L"11", L"-6.25", L"1.5e2", L"0.001"});
+BENCHMARK_CAPTURE(read_number, ten_thousand_digits, {std::wstring(10000, L'7')});
+
+// Decoding and reading four arguments, solving and formatting the report.
+void whole_report(benchmark::State& state) {
+  const char* arguments[] = {"1", "-6", "11", "-6"};
+  for (auto _ : state) {
+    double c[4];
+    for (int i = 0; i < 4; ++i) {
+      c[i] = cubic::read_number(cubic::decode_argument(arguments[i]), L'.').value;
+    }
+    cubic::RootTriple roots{};
+    cubic::solve_roots(c[0], c[1], c[2], c[3], roots);
+    benchmark::DoNotOptimize(cubic::report_text(c[0], c[1], c[2], c[3], roots));
+  }
+}
+BENCHMARK(whole_report);
+
+}  // namespace
+
+BENCHMARK_MAIN();
