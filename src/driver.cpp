@@ -21,8 +21,11 @@ namespace {
 // and on whether any digit after them is nonzero; beyond kKeptDigits the
 // rest is folded into one nonzero "sticky" digit.
 constexpr std::size_t kKeptDigits = 800;
-// Far outside the range of doubles (1e-324 to 1e308) yet safe from overflow.
-constexpr std::int64_t kExponentLimit = 100000;
+// Exponent digits accumulate up to this bound, far beyond the length of any
+// text, so that leading zeros can still be compensated ("0.000001e6").
+constexpr std::int64_t kExponentSaturation = 1'000'000'000'000'000;
+// Far outside the range of doubles (1e-324 to 1e308) yet short to write.
+constexpr std::int64_t kDecimalExponentLimit = 100000;
 
 bool is_space(wchar_t c) {
   if (c < 0x100) {
@@ -47,7 +50,7 @@ struct NumberSpans {
   bool negative = false;
   std::wstring_view integer_digits;
   std::wstring_view fraction_digits;
-  std::int64_t exponent = 0;  // clamped to +-kExponentLimit
+  std::int64_t exponent = 0;  // saturated at +-kExponentSaturation
   std::size_t end = 0;        // 0 when there is no number
 };
 
@@ -67,11 +70,11 @@ bool scan_exponent(std::wstring_view text, std::size_t i, NumberSpans& spans) {
   }
   std::int64_t exponent = 0;
   for (; i < text.size() && is_digit(text[i]); ++i) {
-    if (exponent < kExponentLimit) {
+    if (exponent < kExponentSaturation) {
       exponent = exponent * 10 + (text[i] - L'0');
     }
   }
-  exponent = exponent < kExponentLimit ? exponent : kExponentLimit;
+  exponent = exponent < kExponentSaturation ? exponent : kExponentSaturation;
   spans.exponent = negative ? -exponent : exponent;
   spans.end = i;
   return true;
@@ -125,8 +128,8 @@ class DecimalText {
     }
     // The first significant digit stands for 10^(point - 1).
     std::int64_t exponent = point - 1 + spans.exponent;
-    exponent = exponent > kExponentLimit ? kExponentLimit : exponent;
-    exponent = exponent < -kExponentLimit ? -kExponentLimit : exponent;
+    exponent = exponent > kDecimalExponentLimit ? kDecimalExponentLimit : exponent;
+    exponent = exponent < -kDecimalExponentLimit ? -kDecimalExponentLimit : exponent;
     exponent_ = exponent;
     finish();
     return true;

@@ -158,6 +158,7 @@ TEST(ReadNumber, LongArguments) {
   expect_reads({
       {L"0." + zeros + L"15e5001", 1.5, 5009},
       {zeros + L"2", 2, 5001},
+      {L"0." + std::wstring(150000, L'0') + L"1e150000", 0.1, 150010},
       {L"1" + std::wstring(99999, L'0') + L"e-99999", 1, 100007},
       {ones, kInf, 100000},
       {L"0." + ones, 1.0 / 9.0, 100002},
