@@ -1,5 +1,6 @@
 #include "driver.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -106,79 +107,58 @@ NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
   return spans;
 }
 
-// The significant digits as "d.ddd...e<exponent>", for from_chars. Returns
-// false when every digit is zero.
-class DecimalText {
- public:
-  bool build(const NumberSpans& spans) {
-    std::int64_t point = static_cast<std::int64_t>(spans.integer_digits.size());
-    bool started = false;
-    for (const std::wstring_view digits : {spans.integer_digits, spans.fraction_digits}) {
-      for (const wchar_t digit : digits) {
-        if (!started && digit == L'0') {
-          --point;  // a leading zero moves the first significant digit right
-          continue;
-        }
-        started = true;
-        add_digit(digit);
-      }
-    }
-    if (!started) {
-      return false;
-    }
-    // The first significant digit stands for 10^(point - 1).
-    std::int64_t exponent = point - 1 + spans.exponent;
-    exponent = exponent > kDecimalExponentLimit ? kDecimalExponentLimit : exponent;
-    exponent = exponent < -kDecimalExponentLimit ? -kDecimalExponentLimit : exponent;
-    exponent_ = exponent;
-    finish();
-    return true;
-  }
-
-  std::int64_t exponent() const { return exponent_; }
-  const char* begin() const { return text_.data(); }
-  const char* end() const { return text_.data() + length_; }
-
- private:
-  void add_digit(wchar_t digit) {
-    if (count_ == kKeptDigits) {
-      if (digit != L'0') {
-        sticky_ = true;
-      }
-      return;
-    }
-    text_[length_++] = static_cast<char>(digit);
-    if (count_++ == 0) {
-      text_[length_++] = '.';
-    }
-  }
-
-  void finish() {
-    if (sticky_) {
-      text_[length_++] = '1';
-    }
-    text_[length_++] = 'e';
-    length_ = static_cast<std::size_t>(
-        std::to_chars(text_.data() + length_, text_.data() + text_.size(), exponent_).ptr -
-        text_.data());
-  }
-
+// The significant digits of a number as "d.ddd...e<exponent>", for from_chars.
+struct DecimalText {
   // Digits, point, sticky digit, "e", sign and exponent digits.
-  std::array<char, kKeptDigits + 16> text_{};
-  std::size_t length_ = 0;
-  std::size_t count_ = 0;
-  bool sticky_ = false;
-  std::int64_t exponent_ = 0;
+  std::array<char, kKeptDigits + 16> chars{};
+  std::size_t length = 0;
+  std::int64_t exponent = 0;  // of the first significant digit
 };
+
+// Drops leading zeros and keeps up to kKeptDigits digits: "0012.50e1" ->
+// "1.250e2". Returns false when every digit is zero.
+bool normalise(const NumberSpans& spans, DecimalText& out) {
+  // The first significant digit stands for 10^(point - 1).
+  std::int64_t point = static_cast<std::int64_t>(spans.integer_digits.size());
+  std::size_t kept = 0;
+  bool sticky = false;
+  for (const std::wstring_view digits : {spans.integer_digits, spans.fraction_digits}) {
+    for (const wchar_t digit : digits) {
+      if (kept == 0 && digit == L'0') {
+        --point;
+      } else if (kept == kKeptDigits) {
+        sticky = sticky || digit != L'0';
+      } else {
+        out.chars[out.length++] = static_cast<char>(digit);
+        if (kept++ == 0) {
+          out.chars[out.length++] = '.';
+        }
+      }
+    }
+  }
+  if (kept == 0) {
+    return false;
+  }
+  if (sticky) {
+    out.chars[out.length++] = '1';
+  }
+  const std::int64_t exponent = point - 1 + spans.exponent;
+  out.exponent = std::clamp(exponent, -kDecimalExponentLimit, kDecimalExponentLimit);
+  out.chars[out.length++] = 'e';
+  char* const end = out.chars.data() + out.chars.size();
+  out.length = static_cast<std::size_t>(
+      std::to_chars(out.chars.data() + out.length, end, out.exponent).ptr - out.chars.data());
+  return true;
+}
 
 // Precondition: text holds at least one nonzero digit.
 double convert_magnitude(const DecimalText& text) {
   double value = 0;
-  const std::from_chars_result result =
-      std::from_chars(text.begin(), text.end(), value, std::chars_format::scientific);
+  const std::from_chars_result result = std::from_chars(
+      text.chars.data(), text.chars.data() + text.length, value, std::chars_format::scientific);
   if (result.ec == std::errc::result_out_of_range) {
     // Out of range leaves value untouched: saturate to inf, or flush to +0.
-    return text.exponent() > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return text.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return value;
 }
@@ -191,7 +171,7 @@ NumberRead read_number(std::wstring_view text, wchar_t separator) {
     return {0.0, 0};
   }
   DecimalText decimal;
-  if (!decimal.build(spans)) {
+  if (!normalise(spans, decimal)) {
     return {spans.negative ? -0.0 : 0.0, spans.end};  // "-0.00" keeps its sign
   }
   const double magnitude = convert_magnitude(decimal);
