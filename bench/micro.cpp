@@ -53,6 +53,26 @@ void solve_roots(benchmark::State& state) {
 }
 BENCHMARK(solve_roots)->DenseRange(0, kCubics.size() - 1);
 
+// Out of the plain formula's range: rescaled by 2^j alone (the first stage
+// overflows), or substituted x = 2^k y (its later values over- or underflow).
+const std::array<Cubic, 3> kOutOfRange = {{
+    {"uniformly_rescaled", 1e103, 1e103, 1e103, 1e103},
+    {"substituted_overflow", 1, 0, 0, -1e160},
+    {"substituted_underflow", 1, 0, 0, -1e-300},
+}};
+
+void solve_roots_out_of_range(benchmark::State& state) {
+  Cubic cubic = kOutOfRange[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(cubic.name);
+  cubic::RootTriple roots{};
+  for (auto _ : state) {
+    opaque(cubic);
+    cubic::solve_roots(cubic.a, cubic.b, cubic.c, cubic.d, roots);
+    benchmark::DoNotOptimize(roots);
+  }
+}
+BENCHMARK(solve_roots_out_of_range)->DenseRange(0, kOutOfRange.size() - 1);
+
 #ifdef CUBIC_HAVE_GSL
 // The reference: the same cubics, monic, through the GNU Scientific Library.
 void gsl_complex_solve_cubic(benchmark::State& state) {

@@ -12,6 +12,10 @@ struct RootTriple {
   std::complex<double> x2;
 };
 
+// Nonzero coefficients of magnitude 2^-kSafeExponent to 2^kSafeExponent, with
+// a != 0, keep every step of the formula within the range of doubles.
+constexpr int kSafeExponent = 50;
+
 // Overwrites all three roots. No input is checked: a = 0 or non-finite
 // coefficients give not-a-number roots, which are carried through as computed.
 void solve_roots(double a, double b, double c, double d, RootTriple& roots);
