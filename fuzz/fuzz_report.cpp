@@ -34,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 "," + number + "\\)\n");
   cubic::fuzz::check(std::regex_match(report, shape), "report shape", report);
 
+  // Finite coefficients with a != 0: rescaled where needed, never a NaN.
+  if (c[0] != 0 && std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]) &&
+      std::isfinite(c[3])) {
+    for (const std::complex<double> x : {roots.x0, roots.x1, roots.x2}) {
+      cubic::fuzz::check(!std::isnan(x.real()) && !std::isnan(x.imag()), "no NaN root", report);
+    }
+  }
   if (c[0] != 0 && well_scaled(c[0]) && well_scaled(c[1]) && well_scaled(c[2]) &&
       well_scaled(c[3])) {
     cubic::fuzz::check(finite(roots.x0) && finite(roots.x1) && finite(roots.x2),
