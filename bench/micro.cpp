@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver.hpp"
 #include "number_text.hpp"
+#include "platform.hpp"
+#include "reader.hpp"
+#include "report.hpp"
 #include "solver.hpp"
 
 #ifdef CUBIC_HAVE_GSL
@@ -124,7 +126,7 @@ void whole_report(benchmark::State& state) {
   for (auto _ : state) {
     double c[4];
     for (int i = 0; i < 4; ++i) {
-      c[i] = cubic::read_number(cubic::decode_argument(arguments[i]), L'.').value;
+      c[i] = cubic::read_number(cubic::platform::decode(arguments[i]), L'.').value;
     }
     cubic::RootTriple roots{};
     cubic::solve_roots(c[0], c[1], c[2], c[3], roots);

@@ -11,7 +11,8 @@
 #include <string>
 
 #include "check.hpp"
-#include "driver.hpp"
+#include "platform.hpp"
+#include "reader.hpp"
 
 namespace {
 
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // An argument ends at its first NUL byte.
   const std::string argument(reinterpret_cast<const char*>(data), size);
-  const std::wstring text = cubic::decode_argument(argument.c_str());
+  const std::wstring text = cubic::platform::decode(argument.c_str());
   check_read(text, L'.');
   check_read(text, L',');
   return 0;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "check.hpp"
-#include "driver.hpp"
+#include "report.hpp"
 #include "solver.hpp"
 
 namespace {

@@ -1,58 +1,86 @@
 // cubic a b c d: prints the equation read and the three roots of
-// a*x^3 + b*x^2 + c*x + d = 0.
-#include <clocale>
+// a*x^3 + b*x^2 + c*x + d = 0. See usage_text() for the options.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "driver.hpp"
-#include "solver.hpp"
+#include "equation.hpp"
+#include "options.hpp"
+#include "platform.hpp"
+#include "report.hpp"
+#include "stream.hpp"
 
 namespace {
 
-constexpr int kUsageError = 2;
 constexpr int kWriteError = 1;
+constexpr int kUsageError = 2;
 
-// A failed write (a full disk, a closed pipe) must not end in status 0.
-int write_all(std::FILE* stream, const std::string& text, int status) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  if (std::fflush(stream) != 0 || !written) {
-    std::fputs("cubic: cannot write the output\n", stderr);
-    return kWriteError;
+int write_failed() {
+  const std::string reason = cubic::platform::last_error_text();
+  std::fprintf(stderr, "cubic: cannot write the output: %s\n", reason.c_str());
+  return kWriteError;
+}
+
+// A failed write (a full disk, a closed pipe or terminal) must not end in
+// status 0. fwrite can fail by itself, with nothing left for fflush to report.
+int write_all(const std::string& text, int status) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  if (!written || std::fflush(stdout) != 0) {
+    return write_failed();
   }
   return status;
 }
 
-bool is_option(const char* argument, const char* short_name, const char* long_name) {
-  return std::strcmp(argument, long_name) == 0 ||
-         (short_name != nullptr && std::strcmp(argument, short_name) == 0);
+int usage_error(const std::string& reason) {
+  std::fprintf(stderr, "cubic: %s\n%s", reason.c_str(), cubic::usage_text().c_str());
+  return kUsageError;
 }
 
-double read_argument(const char* argument, wchar_t separator) {
-  return cubic::read_number(cubic::decode_argument(argument), separator).value;
+int run(const std::vector<std::wstring>& arguments) {
+  const cubic::Invocation invocation = cubic::parse_invocation(arguments);
+  const cubic::Settings settings{cubic::platform::decimal_separator(), invocation.digits,
+                                 invocation.strict};
+  switch (invocation.mode) {
+    case cubic::Mode::kHelp:
+      return write_all(cubic::usage_text(), 0);
+    case cubic::Mode::kVersion:
+      return write_all(cubic::version_text(), 0);
+    case cubic::Mode::kUsageError:
+      return usage_error(invocation.error);
+    case cubic::Mode::kStream: {
+      const int status = cubic::run_stream(settings, stdout);
+      return status == cubic::kStreamWriteError ? write_failed() : status;
+    }
+    case cubic::Mode::kEquation:
+      break;
+  }
+  const std::wstring* texts = &arguments[invocation.first_coefficient];
+  std::string report;
+  const int rejected = cubic::append_equation_report(texts, settings, report);
+  if (rejected != cubic::kAllRead) {
+    const std::wstring& text = texts[rejected];
+    std::fprintf(stderr, "cubic: %s\n", cubic::not_a_number_message(text, rejected).c_str());
+    return kUsageError;
+  }
+  return write_all(report, 0);
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
-  if (argc == 2 && is_option(argv[1], "-h", "--help")) {
-    return write_all(stdout, cubic::usage_text(), 0);
-  }
-  if (argc == 2 && is_option(argv[1], nullptr, "--version")) {
-    return write_all(stdout, cubic::version_text(), 0);
-  }
-  if (argc < 5) {
-    std::fputs(cubic::usage_text().c_str(), stderr);
-    return kUsageError;
-  }
-
-  const wchar_t separator = cubic::locale_decimal_separator();
-  const double a = read_argument(argv[1], separator);
-  const double b = read_argument(argv[2], separator);
-  const double c = read_argument(argv[3], separator);
-  const double d = read_argument(argv[4], separator);
-  cubic::RootTriple roots{};
-  cubic::solve_roots(a, b, c, d, roots);
-  return write_all(stdout, cubic::report_text(a, b, c, d, roots), 0);
+#ifdef _WIN32
+// The arguments as the platform split them, in UTF-16.
+int wmain(int argc, wchar_t** argv) {
+  cubic::platform::use_user_locale();
+  return run(std::vector<std::wstring>(argv + 1, argv + argc));
 }
+#else
+int main(int argc, char** argv) {
+  cubic::platform::use_user_locale();
+  std::vector<std::wstring> arguments;
+  arguments.reserve(static_cast<std::size_t>(argc));
+  for (int i = 1; i < argc; ++i) {
+    arguments.push_back(cubic::platform::decode(argv[i]));
+  }
+  return run(arguments);
+}
+#endif

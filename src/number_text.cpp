@@ -1,6 +1,7 @@
 #include "number_text.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,12 +25,10 @@ constexpr std::uint64_t kQuietBit = std::uint64_t{1} << (kMantissaBits - 1);
 // What invalid arithmetic (0/0, inf - inf) yields on x86: sign and quiet bit only.
 constexpr std::uint64_t kDefaultNan = kSignMask | kExponentMask | kQuietBit;
 
-// Rounded first to this many significant digits, then to kPrintedDigits.
-constexpr int kExactDigits = 17;
-constexpr int kPrintedDigits = 6;
-// The exponent form starts at 10^6 and below 10^-4.
+// Rounded first to this many significant digits, then to the printed ones.
+constexpr int kExactDigits = kMaxSignificantDigits;
+// The exponent form starts at 10^digits and below 10^-4.
 constexpr int kFixedExponentMin = -4;
-constexpr int kFixedExponentMax = kPrintedDigits - 1;
 constexpr int kMinExponentDigits = 3;
 
 std::uint64_t bits_of(double value) {
@@ -56,31 +55,39 @@ char* write_nonfinite(char* out, std::uint64_t bits) {
   return append(out, (fraction & kQuietBit) != 0 ? "1.#QNAN" : "1.#SNAN");
 }
 
-// Six significant digits d0 d1 ... d5 of a value d0.d1d2d3d4d5 * 10^exponent.
+// The significant digits d0 d1 ... of a value d0.d1d2... * 10^exponent.
 struct Digits {
-  char digit[kPrintedDigits];
+  char digit[kMaxSignificantDigits];
+  int count;
   int exponent;
 };
 
-// Precondition: magnitude finite, positive.
-// Rounds to 17 significant digits, then those half up to six, so a tie at the
-// seventh digit goes away from zero: 1.015625 -> 1.01563, 999999.5 -> 1e+006.
-Digits round_to_printed_digits(double magnitude) {
-  // "d.dddddddddddddddde+XXX" at most.
-  char exact[32];
+// "d.dddddddddddddddde+XXX": 17 digits, a point, "e", a sign, three digits.
+constexpr std::size_t kExactTextSize = kExactDigits + 6;
+
+// Precondition: magnitude finite, positive; 1 <= count <= 17.
+// Rounds to 17 significant digits, then those half up to count, so a tie at
+// the next digit goes away from zero: 1.015625 -> 1.01563, 999999.5 -> 1e+006.
+Digits round_to_digits(double magnitude, int count) {
+  assert(std::isfinite(magnitude) && magnitude > 0 && count >= 1 && count <= kExactDigits);
+  char exact[kExactTextSize];
   const std::to_chars_result result = std::to_chars(
       exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits - 1);
+  assert(result.ec == std::errc{});
   Digits out{};
+  out.count = count;
   out.digit[0] = exact[0];
-  std::memcpy(out.digit + 1, exact + 2, kPrintedDigits - 1);
+  std::memcpy(out.digit + 1, exact + 2, static_cast<std::size_t>(count - 1));
   const char* exponent_text = exact + 2 + (kExactDigits - 1) + 1;  // past "e"
   const bool negative_exponent = *exponent_text == '-';
   int exponent = 0;
-  std::from_chars(exponent_text + 1, result.ptr, exponent);
+  const std::from_chars_result parsed = std::from_chars(exponent_text + 1, result.ptr, exponent);
+  assert(parsed.ec == std::errc{} && parsed.ptr == result.ptr);
+  static_cast<void>(parsed);
   out.exponent = negative_exponent ? -exponent : exponent;
 
-  if (exact[2 + kPrintedDigits - 1] >= '5') {
-    int i = kPrintedDigits - 1;
+  if (count < kExactDigits && exact[2 + count - 1] >= '5') {
+    int i = count - 1;
     while (i >= 0 && out.digit[i] == '9') {
       out.digit[i--] = '0';
     }
@@ -95,9 +102,10 @@ Digits round_to_printed_digits(double magnitude) {
   return out;
 }
 
-// Fixed form for 10^-4 <= |x| < 10^6: 1.23457e5 -> 123457, 1.23457e-4 -> 0.000123457.
-bool use_fixed(int exponent) {
-  return exponent >= kFixedExponentMin && exponent <= kFixedExponentMax;
+// Fixed form for 10^-4 <= |x| < 10^digits: with six digits 1.23457e5 ->
+// 123457 and 1.23457e-4 -> 0.000123457, but 1e6 -> 1e+006.
+bool use_fixed(int exponent, int digits) {
+  return exponent >= kFixedExponentMin && exponent < digits;
 }
 
 // Drops zeros after the point, and the point if nothing follows it:
@@ -121,14 +129,14 @@ char* write_fixed(char* out, const Digits& digits) {
     for (int i = -1; i > digits.exponent; --i) {
       *out++ = '0';
     }
-    std::memcpy(out, digits.digit, kPrintedDigits);
-    return trim_fraction(start, out + kPrintedDigits);
+    std::memcpy(out, digits.digit, static_cast<std::size_t>(digits.count));
+    return trim_fraction(start, out + digits.count);
   }
   const int integer_digits = digits.exponent + 1;
   std::memcpy(out, digits.digit, static_cast<std::size_t>(integer_digits));
   out += integer_digits;
   *out++ = '.';
-  const int fraction_digits = kPrintedDigits - integer_digits;
+  const int fraction_digits = digits.count - integer_digits;
   std::memcpy(out, digits.digit + integer_digits, static_cast<std::size_t>(fraction_digits));
   return trim_fraction(start, out + fraction_digits);
 }
@@ -138,8 +146,8 @@ char* write_exponent_form(char* out, const Digits& digits) {
   char* const start = out;
   *out++ = digits.digit[0];
   *out++ = '.';
-  std::memcpy(out, digits.digit + 1, kPrintedDigits - 1);
-  out = trim_fraction(start, out + kPrintedDigits - 1);
+  std::memcpy(out, digits.digit + 1, static_cast<std::size_t>(digits.count - 1));
+  out = trim_fraction(start, out + digits.count - 1);
   *out++ = 'e';
   *out++ = digits.exponent < 0 ? '-' : '+';
   const int magnitude = digits.exponent < 0 ? -digits.exponent : digits.exponent;
@@ -155,7 +163,7 @@ char* write_exponent_form(char* out, const Digits& digits) {
 
 }  // namespace
 
-char* write_number_text(char* out, double value) {
+char* write_number_text(char* out, double value, int digits) {
   const std::uint64_t bits = bits_of(value);
   if ((bits & kExponentMask) == kExponentMask) {
     return write_nonfinite(out, bits);
@@ -168,27 +176,28 @@ char* write_number_text(char* out, double value) {
     *out++ = '0';
     return out;
   }
-  const Digits digits = round_to_printed_digits(magnitude);
-  return use_fixed(digits.exponent) ? write_fixed(out, digits) : write_exponent_form(out, digits);
+  const Digits rounded = round_to_digits(magnitude, digits);
+  return use_fixed(rounded.exponent, digits) ? write_fixed(out, rounded)
+                                             : write_exponent_form(out, rounded);
 }
 
-char* write_complex_text(char* out, std::complex<double> z) {
+char* write_complex_text(char* out, std::complex<double> z, int digits) {
   *out++ = '(';
-  out = write_number_text(out, z.real());
+  out = write_number_text(out, z.real(), digits);
   *out++ = ',';
-  out = write_number_text(out, z.imag());
+  out = write_number_text(out, z.imag(), digits);
   *out++ = ')';
   return out;
 }
 
-std::string number_text(double value) {
+std::string number_text(double value, int digits) {
   char text[kMaxNumberText];
-  return std::string(text, write_number_text(text, value));
+  return std::string(text, write_number_text(text, value, digits));
 }
 
-std::string complex_text(std::complex<double> z) {
+std::string complex_text(std::complex<double> z, int digits) {
   char text[kMaxComplexText];
-  return std::string(text, write_complex_text(text, z));
+  return std::string(text, write_complex_text(text, z, digits));
 }
 
 }  // namespace cubic

@@ -1,5 +1,5 @@
-// The text of every number the program prints: six significant digits in the
-// shortest of fixed or exponent form, with fixed texts for infinities and NaNs.
+// The text of every number the program prints: six (or 1 to 17) significant
+// digits in fixed or exponent form, with fixed texts for infinities and NaNs.
 #pragma once
 
 #include <complex>
@@ -8,19 +8,26 @@
 
 namespace cubic {
 
-// "-1.23457e-308": a sign, six digits, a point, "e", a sign and three digits.
-constexpr std::size_t kMaxNumberText = 13;
+// The digits printed by default, and the most a double needs to read back.
+constexpr int kDefaultDigits = 6;
+constexpr int kMaxSignificantDigits = 17;
+
+// "-d.dddddddddddddddde-308" with 17 digits is the longest: a sign, the
+// digits, a point and a five-character exponent. "-0.000ddddddddddddddddd"
+// is one shorter.
+constexpr std::size_t kMaxNumberText = 1 + kMaxSignificantDigits + 1 + 5;
 // "(" real "," imaginary ")".
 constexpr std::size_t kMaxComplexText = 2 * kMaxNumberText + 3;
 
-// Writes the text of value at out, which has room for kMaxNumberText
-// characters, and returns the end of what it wrote. No terminator is added.
-char* write_number_text(char* out, double value);
+// Writes the text of value with 1 <= digits <= 17 significant digits at out,
+// which has room for kMaxNumberText characters, and returns the end of what
+// it wrote. No terminator is added.
+char* write_number_text(char* out, double value, int digits = kDefaultDigits);
 // "(" + number_text(re) + "," + number_text(im) + ")" at out, which has room
 // for kMaxComplexText characters.
-char* write_complex_text(char* out, std::complex<double> z);
+char* write_complex_text(char* out, std::complex<double> z, int digits = kDefaultDigits);
 
-std::string number_text(double value);
-std::string complex_text(std::complex<double> z);
+std::string number_text(double value, int digits = kDefaultDigits);
+std::string complex_text(std::complex<double> z, int digits = kDefaultDigits);
 
 }  // namespace cubic

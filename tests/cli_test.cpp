@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver.hpp"
 #include "process.hpp"
+#include "report.hpp"
 
 namespace cubic {
 namespace {
@@ -104,11 +104,15 @@ TEST(Cli, ArgumentsAfterTheFourthAreIgnored) {
 
 TEST(Cli, FewerThanFourArgumentsIsAUsageError) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"1"}, {"1", "2"}, {"1", "2", "3"}, {"--verbose"}, {"-5"}};
+      {}, {"1"}, {"1", "2"}, {"1", "2", "3"}, {"--verbose"}, {"-5"}, {"--strict", "1", "2"}};
   for (const auto& arguments : cases) {
     const test::RunResult run = run_cubic(arguments);
+    const std::size_t given =
+        arguments.size() - (arguments.size() == 3 && arguments[0] == "--strict");
     EXPECT_EQ("", run.out);
-    EXPECT_EQ(usage_text(), run.err);
+    EXPECT_EQ(
+        "cubic: expected four coefficients, got " + std::to_string(given) + "\n" + usage_text(),
+        run.err);
     EXPECT_EQ(2, run.status) << testing::PrintToString(arguments);
   }
 }
@@ -128,17 +132,78 @@ TEST(Cli, HelpAndVersion) {
   EXPECT_EQ("0x^3+0x^2+1x+2=0", equation_line({"--help", "--version", "1", "2"}));
 }
 
-TEST(Cli, UsageMentionsTheOptions) {
-  EXPECT_NE(std::string::npos, usage_text().find("--help"));
-  EXPECT_NE(std::string::npos, usage_text().find("--version"));
+// "cubic: cannot write the output: REASON" and status 1, whether the failure
+// shows in fwrite (a terminal writes at once) or only in fflush (a full disk).
+TEST(Cli, FailedWriteIsAnError) {
+  RunOptions full_disk;
+  full_disk.stdout_path = "/dev/full";
+  RunOptions closed_terminal;
+  closed_terminal.stdout_closed_terminal = true;
+  for (const RunOptions& options : {full_disk, closed_terminal}) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"1", "-6", "11", "-6"}, std::vector<std::string>{"--help"}}) {
+      const test::RunResult run = run_cubic(arguments, options);
+      EXPECT_EQ(1, run.status) << run.err;
+      EXPECT_TRUE(std::regex_match(run.err, std::regex("cubic: cannot write the output: .+\n")))
+          << run.err;
+    }
+  }
 }
 
-TEST(Cli, FailedWriteIsAnError) {
-  RunOptions options;
-  options.stdout_path = "/dev/full";
-  const test::RunResult run = run_cubic({"1", "-6", "11", "-6"}, options);
-  EXPECT_EQ(1, run.status);
-  EXPECT_NE("", run.err);
+TEST(Cli, DigitsSetsTheSignificantDigits) {
+  const std::vector<std::pair<std::vector<std::string>, const char*>> cases = {
+      {{"--digits", "17", "1", "0", "0", "-2"},
+       "1x^3+0x^2+0x+-2=0\nx0=(1.2599210498948732,0)\n"
+       "x1=(-0.6299605249474366,1.0911236359717214)\n"
+       "x2=(-0.6299605249474366,-1.0911236359717214)\n"},
+      {{"--digits", "1", "1", "0", "0", "-8"},
+       "1x^3+0x^2+0x+-8=0\nx0=(2,0)\nx1=(-1,2)\nx2=(-1,-2)\n"},
+      {{"--digits", "6", "1", "0", "3", "-4"}, kReports[8].report},
+  };
+  for (const auto& [arguments, report] : cases) {
+    expect_report(arguments, report);
+  }
+  // The exponent form from 10^digits on: 123456 has six digits, 999.5 rounds up.
+  EXPECT_EQ("1.23e+005x^3+1.23e-005x^2+1e+003x+-0=0",
+            equation_line({"--digits", "3", "123456", "0.000012345", "999.5", "-0"}));
+  for (const char* bad : {"0", "18", "x"}) {
+    const test::RunResult run = run_cubic({"--digits", bad, "1", "2", "3", "4"});
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(0u, run.err.find("cubic: --digits needs a number from 1 to 17\nUsage:")) << run.err;
+  }
+}
+
+TEST(Cli, StrictRejectsWhatIsNotANumberAsAWhole) {
+  const std::vector<std::pair<std::vector<std::string>, const char*>> rejected = {
+      {{"1", "2x", "3", "4"}, "cubic: not a number: '2x' (coefficient b)\n"},
+      {{"inf", "2", "3", "4"}, "cubic: not a number: 'inf' (coefficient a)\n"},
+      {{"1", "2", "3", "1,5"}, "cubic: not a number: '1,5' (coefficient d)\n"},
+      {{"1", "2", "", "4"}, "cubic: not a number: '' (coefficient c)\n"},
+      {{"1", "2", "3 ", "4"}, "cubic: not a number: '3 ' (coefficient c)\n"},
+      {{"1", "2", "-", "4"}, "cubic: not a number: '-' (coefficient c)\n"},
+      {{"1\t\x01", "2", "3", "4"}, "cubic: not a number: '1\\t\\x01' (coefficient a)\n"},
+      {{"1\xFF", "2", "3", "4"}, "cubic: not a number: '1\\uFFFD' (coefficient a)\n"},
+      {{std::string(50, '7') + "x", "2", "3", "4"},
+       "cubic: not a number: '7777777777777777777777777777777777777777...' (coefficient a)\n"},
+  };
+  for (const auto& [arguments, message] : rejected) {
+    std::vector<std::string> strict = {"--strict"};
+    strict.insert(strict.end(), arguments.begin(), arguments.end());
+    const test::RunResult run = run_cubic(strict);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(message, run.err);
+    EXPECT_EQ(2, run.status);
+  }
+  // Valid input: the same report as without --strict.
+  for (const ReportCase& row : kReports) {
+    std::vector<std::string> strict = {"--strict"};
+    strict.insert(strict.end(), row.arguments.begin(), row.arguments.end());
+    expect_report(strict, row.report);
+  }
+  expect_report({"--strict", " 1.5e2", "+15e1", "1.5d2", "-0"},
+                "150x^3+150x^2+150x+-0=0\nx0=(-5.55112e-017,0)\n"
+                "x1=(-0.5,0.866025)\nx2=(-0.5,-0.866025)\n");
 }
 
 // A locale whose decimal separator is a comma, built by the test fixture.
@@ -153,6 +218,34 @@ TEST(Cli, CommaLocaleReadsCommasAndPrintsPoints) {
             equation_line({"1,5", "-0,5", "0", "2,5e2"}, comma_locale()));
   EXPECT_EQ("1x^3+2x^2+0x+0=0", equation_line({"1.5", "2.5", "0", "0"}, comma_locale()));
   expect_report(kReports[0].arguments, kReports[0].report, comma_locale());
+}
+
+// ps_AF's decimal point is U+066B (bytes D9 AB in UTF-8). The separator is
+// that character whatever LC_CTYPE says: never ".", nor what D9 is in Latin-1.
+TEST(Cli, SeparatorComesFromTheNumericLocaleAlone) {
+  const char* path = std::getenv("CUBIC_TEST_LOCPATH");
+  ASSERT_NE(nullptr, path);
+  const std::string locpath = std::string("LOCPATH=") + path;
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+      {{"1.5", "1", "1", "1"}, {locpath, "LANG=ps_AF.UTF-8", "LC_CTYPE=C"}},
+      {{"1\xD9\xAB"
+        "5",
+        "1", "1", "1"},
+       {locpath, "LC_NUMERIC=ps_AF.UTF-8", "LC_CTYPE=de_DE.ISO-8859-1"}},
+      {{"1\xD9"
+        "5",
+        "1", "1", "1"},
+       {locpath, "LC_NUMERIC=ps_AF.UTF-8", "LC_CTYPE=de_DE.ISO-8859-1"}},
+  };
+  for (const auto& [arguments, environment] : cases) {
+    EXPECT_EQ("1x^3+1x^2+1x+1=0", equation_line(arguments, {environment}))
+        << testing::PrintToString(environment);
+  }
+  // With both categories alike the separator is read.
+  EXPECT_EQ("1.5x^3+1x^2+1x+1=0", equation_line({"1\xD9\xAB"
+                                                 "5",
+                                                 "1", "1", "1"},
+                                                {{locpath, "LC_ALL=ps_AF.UTF-8"}}));
 }
 
 }  // namespace

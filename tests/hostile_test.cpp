@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "driver.hpp"
 #include "process.hpp"
+#include "report.hpp"
 #include "solver.hpp"
 
 namespace cubic {

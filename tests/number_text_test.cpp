@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "bits.hpp"
 #include "number_text.hpp"
+#include "support/bits.hpp"
 
 namespace cubic {
 namespace {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace cubic::test {
@@ -29,66 +30,163 @@ void check(bool ok, const char* what) {
   }
 }
 
-// Reads both pipes to their ends at once, so neither can fill up and block.
-void drain(int out_fd, int err_fd, RunResult& result) {
-  std::array<pollfd, 2> fds = {pollfd{out_fd, POLLIN, 0}, pollfd{err_fd, POLLIN, 0}};
+// Writes input to in_fd while it reads both pipes to their ends, so that no
+// pipe can fill up and block either side.
+void exchange(int in_fd, const std::string& input, int out_fd, int err_fd, RunResult& result) {
+  std::array<pollfd, 3> fds = {pollfd{out_fd, POLLIN, 0}, pollfd{err_fd, POLLIN, 0},
+                               pollfd{in_fd, POLLOUT, 0}};
   std::array<std::string*, 2> sinks = {&result.out, &result.err};
-  int open_count = 2;
-  while (open_count > 0) {
+  std::size_t written = 0;
+  if (in_fd >= 0 && input.empty()) {
+    close(in_fd);
+    fds[2].fd = -1;
+  }
+  while (fds[0].fd >= 0 || fds[1].fd >= 0) {
     if (poll(fds.data(), fds.size(), -1) < 0) {
       check(errno == EINTR, "poll");
       continue;
     }
-    for (std::size_t i = 0; i < fds.size(); ++i) {
+    if (fds[2].fd >= 0 && fds[2].revents != 0) {
+      const ssize_t n = ::write(in_fd, input.data() + written, input.size() - written);
+      written += n > 0 ? static_cast<std::size_t>(n) : 0;
+      if (n < 0 || written == input.size()) {
+        close(in_fd);
+        fds[2].fd = -1;
+      }
+    }
+    for (std::size_t i = 0; i < sinks.size(); ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) {
         continue;
       }
-      char buffer[4096];
+      char buffer[65536];
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         sinks[i]->append(buffer, static_cast<std::size_t>(n));
       } else {
         close(fds[i].fd);
         fds[i].fd = -1;
-        --open_count;
       }
     }
   }
+  if (fds[2].fd >= 0) {
+    close(fds[2].fd);
+  }
+}
+
+// A terminal's subordinate side, opened after its controlling side is closed:
+// every write to it fails.
+int closed_terminal() {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  check(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0, "posix_openpt");
+  const int terminal = open(ptsname(master), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  check(terminal >= 0, "open pts");
+  close(master);
+  return terminal;
+}
+
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+            posix_spawn_file_actions_t& actions) {
+  std::vector<std::string> argv = {CUBIC_EXE};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, CUBIC_EXE, &actions, nullptr, pointers(argv).data(),
+                                  pointers(environment).data());
+  posix_spawn_file_actions_destroy(&actions);
+  check(spawned == 0, "posix_spawn");
+  return pid;
+}
+
+int wait_for(pid_t pid) {
+  int status = 0;
+  check(waitpid(pid, &status, 0) == pid, "waitpid");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
 
 RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions& options) {
-  std::vector<std::string> argv = {CUBIC_EXE};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  int in_pipe[2];
   int out_pipe[2];
   int err_pipe[2];
-  check(pipe2(out_pipe, O_CLOEXEC) == 0 && pipe2(err_pipe, O_CLOEXEC) == 0, "pipe");
+  check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 &&
+            pipe2(err_pipe, O_CLOEXEC) == 0,
+        "pipe");
+  const int terminal = options.stdout_closed_terminal ? closed_terminal() : -1;
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (options.input.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+  }
   if (options.stdout_path != nullptr) {
     posix_spawn_file_actions_addopen(&actions, 1, options.stdout_path, O_WRONLY, 0);
+  } else if (terminal >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, terminal, 1);
   } else {
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   }
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, CUBIC_EXE, &actions, nullptr, pointers(argv).data(),
-                                  pointers(options.environment).data());
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = spawn(arguments, options.environment, actions);
+  close(in_pipe[0]);
   close(out_pipe[1]);
   close(err_pipe[1]);
-  check(spawned == 0, "posix_spawn");
+  if (terminal >= 0) {
+    close(terminal);
+  }
 
   RunResult result;
-  drain(out_pipe[0], err_pipe[0], result);
-  int status = 0;
-  check(waitpid(pid, &status, 0) == pid, "waitpid");
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  exchange(in_pipe[1], options.input, out_pipe[0], err_pipe[0], result);
+  result.status = wait_for(pid);
   return result;
+}
+
+CoProcess::CoProcess(const std::vector<std::string>& arguments) {
+  int in_pipe[2];
+  int out_pipe[2];
+  check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0, "pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  pid_ = spawn(arguments, {"LC_ALL=C.UTF-8"}, actions);
+  close(in_pipe[0]);
+  close(out_pipe[1]);
+  in_ = in_pipe[1];
+  out_ = out_pipe[0];
+}
+
+CoProcess::~CoProcess() {
+  if (pid_ >= 0) {
+    finish();
+  }
+}
+
+void CoProcess::write(const std::string& text) {
+  check(::write(in_, text.data(), text.size()) == static_cast<ssize_t>(text.size()), "write");
+}
+
+std::string CoProcess::read_lines(int lines) {
+  std::string text;
+  pollfd fd{out_, POLLIN, 0};
+  while (lines > 0 && poll(&fd, 1, 1000) > 0) {
+    char c = 0;
+    if (read(out_, &c, 1) != 1) {
+      break;
+    }
+    text.push_back(c);
+    lines -= c == '\n' ? 1 : 0;
+  }
+  return text;
+}
+
+int CoProcess::finish() {
+  close(in_);
+  close(out_);
+  const int status = wait_for(pid_);
+  pid_ = -1;
+  return status;
 }
 
 }  // namespace cubic::test

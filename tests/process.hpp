@@ -1,7 +1,9 @@
 // Runs the built cubic executable with exact argument bytes and environment.
 #pragma once
 
+#include <sys/types.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cubic::test {
@@ -13,10 +15,36 @@ struct RunResult {
 };
 
 struct RunOptions {
+  RunOptions() = default;
+  // NOLINTNEXTLINE(google-explicit-constructor): {{"LC_ALL=C"}} reads best
+  RunOptions(std::vector<std::string> variables) : environment(std::move(variables)) {}
+
   std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
-  const char* stdout_path = nullptr;  // a file instead of the captured pipe
+  const char* stdout_path = nullptr;    // a file instead of the captured pipe
+  bool stdout_closed_terminal = false;  // a terminal whose other end is closed
+  std::string input;                    // standard input; /dev/null when empty
 };
 
 RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions& options = {});
+
+// cubic with pipes on standard input and output, for a dialogue line by line.
+class CoProcess {
+ public:
+  explicit CoProcess(const std::vector<std::string>& arguments);
+  ~CoProcess();
+  CoProcess(const CoProcess&) = delete;
+  CoProcess& operator=(const CoProcess&) = delete;
+
+  void write(const std::string& text);
+  // Reads until `lines` line feeds have arrived, or gives up after a second.
+  std::string read_lines(int lines);
+  // Closes standard input and returns the exit status.
+  int finish();
+
+ private:
+  pid_t pid_ = -1;
+  int in_ = -1;
+  int out_ = -1;
+};
 
 }  // namespace cubic::test

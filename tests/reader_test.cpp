@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "bits.hpp"
-#include "driver.hpp"
+#include "reader.hpp"
+#include "support/bits.hpp"
+#include "support/locale.hpp"
 
 namespace cubic {
 namespace {
@@ -166,23 +167,8 @@ TEST(ReadNumber, LongArguments) {
 }
 
 // Switches the character classes of the process for one test.
-class CtypeLocale {
- public:
-  explicit CtypeLocale(const char* name) : saved_(std::setlocale(LC_CTYPE, nullptr)) {
-    active_ = std::setlocale(LC_CTYPE, name) != nullptr;
-  }
-  ~CtypeLocale() { std::setlocale(LC_CTYPE, saved_.c_str()); }
-  CtypeLocale(const CtypeLocale&) = delete;
-  CtypeLocale& operator=(const CtypeLocale&) = delete;
-  bool active() const { return active_; }
-
- private:
-  std::string saved_;
-  bool active_ = false;
-};
-
 TEST(ReadNumber, UnicodeSpacesFollowTheLocale) {
-  CtypeLocale utf8("C.UTF-8");
+  test::CtypeLocale utf8("C.UTF-8");
   ASSERT_TRUE(utf8.active());
   expect_reads({
       {L"\u2003"
@@ -194,35 +180,6 @@ TEST(ReadNumber, UnicodeSpacesFollowTheLocale) {
        0, 0},  // zero-width space is not a space
   });
 }
-
-TEST(DecodeArgument, StopsAtTheFirstUndecodableByte) {
-  CtypeLocale utf8("C.UTF-8");
-  ASSERT_TRUE(utf8.active());
-  EXPECT_EQ(
-      L"1\u00A0"
-      L"2",
-      decode_argument("1\xC2\xA0"
-                      "2"));
-  EXPECT_EQ(L"12", decode_argument("12\xFF"
-                                   "3"));
-  EXPECT_EQ(L"12", decode_argument("12\x80"));
-  EXPECT_EQ(L"1", decode_argument("1\xE2\x80"));  // cut short at the end
-  EXPECT_EQ(L"", decode_argument(""));
-}
-
-TEST(DecodeArgument, HighBytesEndTheTextInThePosixLocale) {
-  CtypeLocale posix("POSIX");
-  ASSERT_TRUE(posix.active());
-  EXPECT_EQ(L"1", decode_argument("1\xC2\xA0"
-                                  "2"));
-  EXPECT_EQ(L" -1", decode_argument(" -1"));
-}
-
-}  // namespace
-}  // namespace cubic
-
-namespace cubic {
-namespace {
 
 // Random numbers of every grammar shape, followed by text that must not be
 // read, against the C library's strtod on the same number in "C" notation.

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "bits.hpp"
 #include "solver.hpp"
+#include "support/bits.hpp"
 
 namespace cubic {
 namespace {

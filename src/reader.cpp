@@ -1,19 +1,13 @@
-#include "driver.hpp"
+#include "reader.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
-#include <clocale>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <cwchar>
 #include <cwctype>
 #include <limits>
 #include <system_error>
-
-#include "cubic_version.hpp"
-#include "number_text.hpp"
 
 namespace cubic {
 namespace {
@@ -107,10 +101,15 @@ NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
   return spans;
 }
 
+// Digits, point, sticky digit, "e", sign and the digits of an exponent
+// within +-kDecimalExponentLimit.
+constexpr std::size_t kDecimalTextSize = kKeptDigits + 16;
+static_assert(kDecimalExponentLimit < 1'000'000 && kKeptDigits + 1 + 1 + 1 + 1 + 6 <= kDecimalTextSize,
+              "room for the digits and a clamped exponent");
+
 // The significant digits of a number as "d.ddd...e<exponent>", for from_chars.
 struct DecimalText {
-  // Digits, point, sticky digit, "e", sign and exponent digits.
-  std::array<char, kKeptDigits + 16> chars{};
+  std::array<char, kDecimalTextSize> chars{};
   std::size_t length = 0;
   std::int64_t exponent = 0;  // of the first significant digit
 };
@@ -146,8 +145,9 @@ bool normalise(const NumberSpans& spans, DecimalText& out) {
   out.exponent = std::clamp(exponent, -kDecimalExponentLimit, kDecimalExponentLimit);
   out.chars[out.length++] = 'e';
   char* const end = out.chars.data() + out.chars.size();
-  out.length = static_cast<std::size_t>(
-      std::to_chars(out.chars.data() + out.length, end, out.exponent).ptr - out.chars.data());
+  const std::to_chars_result written = std::to_chars(out.chars.data() + out.length, end, out.exponent);
+  assert(written.ec == std::errc{});
+  out.length = static_cast<std::size_t>(written.ptr - out.chars.data());
   return true;
 }
 
@@ -156,6 +156,7 @@ double convert_magnitude(const DecimalText& text) {
   double value = 0;
   const std::from_chars_result result = std::from_chars(
       text.chars.data(), text.chars.data() + text.length, value, std::chars_format::scientific);
+  assert(result.ptr == text.chars.data() + text.length);
   if (result.ec == std::errc::result_out_of_range) {
     // Out of range leaves value untouched: saturate to inf, or flush to +0.
     return text.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -179,71 +180,5 @@ NumberRead read_number(std::wstring_view text, wchar_t separator) {
   const double value = spans.negative && magnitude != 0 ? -magnitude : magnitude;
   return {value, spans.end};
 }
-
-std::wstring decode_argument(const char* argument) {
-  std::size_t remaining = std::strlen(argument);
-  std::wstring text;
-  text.reserve(remaining);
-  std::mbstate_t state{};
-  while (remaining > 0) {
-    wchar_t character = 0;
-    const std::size_t length = std::mbrtowc(&character, argument, remaining, &state);
-    // 0: an embedded NUL; (size_t)-1: invalid; (size_t)-2: cut short at the end.
-    if (length == 0 || length > remaining) {
-      break;
-    }
-    text.push_back(character);
-    argument += length;
-    remaining -= length;
-  }
-  return text;
-}
-
-wchar_t locale_decimal_separator() {
-  const char* point = std::localeconv()->decimal_point;
-  const std::size_t size = std::strlen(point);
-  std::mbstate_t state{};
-  wchar_t separator = L'.';
-  const std::size_t length = std::mbrtowc(&separator, point, size, &state);
-  return length == 0 || length > size ? L'.' : separator;
-}
-
-std::string report_text(double a, double b, double c, double d, const RootTriple& roots) {
-  // The equation line: four numbers and 13 characters of literal text. Then
-  // three lines of "xN=", a complex text and a line feed.
-  char text[4 * kMaxNumberText + 13 + 3 * (kMaxComplexText + 4)];
-  char* out = text;
-  const auto put = [&out](const char* literal) {
-    const std::size_t length = std::strlen(literal);
-    std::memcpy(out, literal, length);
-    out += length;
-  };
-  out = write_number_text(out, a);
-  put("x^3+");
-  out = write_number_text(out, b);
-  put("x^2+");
-  out = write_number_text(out, c);
-  put("x+");
-  out = write_number_text(out, d);
-  put("=0\nx0=");
-  out = write_complex_text(out, roots.x0);
-  put("\nx1=");
-  out = write_complex_text(out, roots.x1);
-  put("\nx2=");
-  out = write_complex_text(out, roots.x2);
-  put("\n");
-  return std::string(text, out);
-}
-
-std::string usage_text() {
-  return "Usage: cubic a b c d\n"
-         "       cubic --help | --version\n"
-         "\n"
-         "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
-         "Prints the equation as it was read, then the three complex roots x0, x1\n"
-         "and x2 as (real,imaginary), one per line.\n";
-}
-
-std::string version_text() { return "cubic " CUBIC_VERSION "\n"; }
 
 }  // namespace cubic

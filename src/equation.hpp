@@ -1,0 +1,27 @@
+// One equation, the same for arguments and for lines of standard input:
+// four coefficient texts -> four doubles -> the roots -> the report.
+#pragma once
+
+#include <string>
+
+#include "number_text.hpp"
+
+namespace cubic {
+
+struct Settings {
+  wchar_t separator = L'.';  // the locale's decimal separator
+  int digits = kDefaultDigits;
+  bool strict = false;  // every text must be a number as a whole
+};
+
+constexpr int kAllRead = -1;
+
+// Appends the report of the equation whose coefficient texts are texts[0] to
+// texts[3] to out and returns kAllRead; with settings.strict, a text that is
+// not a number as a whole appends nothing and its index (0 for a) is returned.
+int append_equation_report(const std::wstring* texts, const Settings& settings, std::string& out);
+
+// "not a number: '2x' (coefficient b)", the text cut at 40 characters.
+std::string not_a_number_message(const std::wstring& text, int index);
+
+}  // namespace cubic

@@ -1,0 +1,64 @@
+#include "report.hpp"
+
+#include <cstring>
+#include <string_view>
+
+#include "cubic_version.hpp"
+
+namespace cubic {
+namespace {
+
+char* put(char* out, std::string_view literal) {
+  std::memcpy(out, literal.data(), literal.size());
+  return out + literal.size();
+}
+
+}  // namespace
+
+char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
+                   int digits) {
+  out = write_number_text(out, a, digits);
+  out = put(out, "x^3+");
+  out = write_number_text(out, b, digits);
+  out = put(out, "x^2+");
+  out = write_number_text(out, c, digits);
+  out = put(out, "x+");
+  out = write_number_text(out, d, digits);
+  out = put(out, "=0\nx0=");
+  out = write_complex_text(out, roots.x0, digits);
+  out = put(out, "\nx1=");
+  out = write_complex_text(out, roots.x1, digits);
+  out = put(out, "\nx2=");
+  out = write_complex_text(out, roots.x2, digits);
+  return put(out, "\n");
+}
+
+std::string report_text(double a, double b, double c, double d, const RootTriple& roots,
+                        int digits) {
+  char text[kMaxReportText];
+  return std::string(text, write_report(text, a, b, c, d, roots, digits));
+}
+
+std::string usage_text() {
+  return "Usage: cubic [--strict] [--digits N] a b c d\n"
+         "       cubic [--strict] [--digits N] -\n"
+         "       cubic --help | -h | --version\n"
+         "\n"
+         "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
+         "Prints the equation as it was read, then the three complex roots x0, x1\n"
+         "and x2 as (real,imaginary), one per line.\n"
+         "\n"
+         "  -             read one equation a b c d per line of standard input\n"
+         "  --digits N    print N significant digits, 1 to 17 (default 6)\n"
+         "  --strict      reject a coefficient that is not a number as a whole\n"
+         "  -h, --help    print this text\n"
+         "  --version     print the version\n"
+         "\n"
+         "Exit status: 0 on success, 1 if the output could not be written or a\n"
+         "line of standard input was rejected, 2 for a usage error.\n"
+         "See man cubic for the details.\n";
+}
+
+std::string version_text() { return "cubic " CUBIC_VERSION "\n"; }
+
+}  // namespace cubic

@@ -1,0 +1,67 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "options.hpp"
+
+namespace cubic {
+namespace {
+
+struct OptionCase {
+  std::vector<std::wstring> arguments;
+  Mode mode;
+  int digits;
+  bool strict;
+  std::size_t first_coefficient;
+};
+
+TEST(ParseInvocation, OptionsComeFirstInAnyOrder) {
+  const std::vector<OptionCase> cases = {
+      {{L"1", L"-6", L"11", L"-6"}, Mode::kEquation, 6, false, 0},
+      {{L"-1", L"2", L"3", L"4"}, Mode::kEquation, 6, false, 0},  // "-1" is a coefficient
+      {{L"-", L"2", L"3", L"4"}, Mode::kEquation, 6, false, 0},   // "-" among four
+      {{L"--strict", L"1", L"2", L"3", L"4"}, Mode::kEquation, 6, true, 1},
+      {{L"--digits", L"17", L"1", L"0", L"0", L"-2"}, Mode::kEquation, 17, false, 2},
+      {{L"--digits", L"1", L"--strict", L"-"}, Mode::kStream, 1, true, 3},
+      {{L"--strict", L"--digits", L"09", L"-"}, Mode::kStream, 9, true, 3},
+      {{L"-"}, Mode::kStream, 6, false, 0},
+      {{L"--help"}, Mode::kHelp, 6, false, 0},
+      {{L"-h"}, Mode::kHelp, 6, false, 0},
+      {{L"--strict", L"--version"}, Mode::kVersion, 6, true, 1},
+      // Options only before the coefficients; help only as the one argument left.
+      {{L"1", L"2", L"3", L"4", L"--strict"}, Mode::kEquation, 6, false, 0},
+      {{L"--help", L"--version", L"1", L"2"}, Mode::kEquation, 6, false, 0},
+  };
+  for (const OptionCase& row : cases) {
+    const Invocation invocation = parse_invocation(row.arguments);
+    const std::string where = testing::PrintToString(row.arguments);
+    EXPECT_EQ(row.mode, invocation.mode) << where;
+    EXPECT_EQ(row.digits, invocation.digits) << where;
+    EXPECT_EQ(row.strict, invocation.strict) << where;
+    EXPECT_EQ(row.first_coefficient, invocation.first_coefficient) << where;
+  }
+}
+
+TEST(ParseInvocation, UsageErrorsSayWhy) {
+  const std::vector<std::pair<std::vector<std::wstring>, std::string>> cases = {
+      {{}, "expected four coefficients, got 0"},
+      {{L"1", L"2", L"3"}, "expected four coefficients, got 3"},
+      {{L"--strict", L"1"}, "expected four coefficients, got 1"},
+      {{L"--verbose"}, "expected four coefficients, got 1"},
+      {{L"--digits"}, "--digits needs a number from 1 to 17"},
+      {{L"--digits", L"0", L"-"}, "--digits needs a number from 1 to 17"},
+      {{L"--digits", L"18", L"-"}, "--digits needs a number from 1 to 17"},
+      {{L"--digits", L"+6", L"-"}, "--digits needs a number from 1 to 17"},
+      {{L"--digits", L"six", L"-"}, "--digits needs a number from 1 to 17"},
+      {{L"--digits", L"\uFF16", L"-"}, "--digits needs a number from 1 to 17"},  // fullwidth 6
+  };
+  for (const auto& [arguments, error] : cases) {
+    const Invocation invocation = parse_invocation(arguments);
+    EXPECT_EQ(Mode::kUsageError, invocation.mode) << testing::PrintToString(arguments);
+    EXPECT_EQ(error, invocation.error) << testing::PrintToString(arguments);
+  }
+}
+
+}  // namespace
+}  // namespace cubic

@@ -1,0 +1,60 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform.hpp"
+#include "support/locale.hpp"
+
+namespace cubic::platform {
+namespace {
+
+using test::CtypeLocale;
+
+TEST(Decode, StopsAtTheFirstUndecodableByte) {
+  CtypeLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.active());
+  const std::vector<std::pair<std::string, std::wstring>> cases = {
+      {"1\xC2\xA0"
+       "2",
+       L"1\u00A0"
+       L"2"},
+      {"12\xFF"
+       "3",
+       L"12\uFFFD"},
+      {"12\x80", L"12\uFFFD"},
+      {"1\xE2\x80", L"1\uFFFD"},  // cut short at the end
+      {std::string("1\0" "2", 3), L"1\uFFFD"},
+      {"", L""},
+  };
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(text, decode(bytes)) << testing::PrintToString(bytes);
+    std::wstring reused = L"old text";
+    decode_into(bytes, reused, ascii_compatible());
+    EXPECT_EQ(text, reused) << testing::PrintToString(bytes);
+  }
+}
+
+TEST(Decode, HighBytesEndTheTextInThePosixLocale) {
+  CtypeLocale posix("POSIX");
+  ASSERT_TRUE(posix.active());
+  EXPECT_EQ(L"1\uFFFD", decode("1\xC2\xA0"
+                               "2"));
+  EXPECT_EQ(L" -1", decode(" -1"));
+  EXPECT_TRUE(ascii_compatible());
+}
+
+TEST(DisplayText, EscapesControlsAndCuts) {
+  CtypeLocale utf8("C.UTF-8");
+  ASSERT_TRUE(utf8.active());
+  EXPECT_EQ("2x", display_text(L"2x", 40));
+  EXPECT_EQ("1\\t2\\n\\x01\\x7F\\u2028", display_text(L"1\t2\n\x01\x7f\u2028", 40));
+  EXPECT_EQ("\xE2\x88\x92" "1", display_text(L"\u2212" L"1", 40));  // U+2212 as UTF-8
+  EXPECT_EQ("12\\uFFFD", display_text(L"12\uFFFD", 40));              // an undecodable rest
+  EXPECT_EQ("abc...", display_text(L"abcdef", 3));
+  CtypeLocale posix("POSIX");
+  ASSERT_TRUE(posix.active());
+  EXPECT_EQ("\\u2212" "1", display_text(L"\u2212" L"1", 40));  // not in ASCII
+}
+
+}  // namespace
+}  // namespace cubic::platform
