@@ -9,6 +9,7 @@
 #include "check.hpp"
 #include "report.hpp"
 #include "solver.hpp"
+#include "support/number_oracle.hpp"
 
 namespace {
 
@@ -26,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cubic::solve_roots(c[0], c[1], c[2], c[3], roots);
   const std::string report = cubic::report_text(c[0], c[1], c[2], c[3], roots);
 
-  static const std::string number =
-      R"((-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?|-?[1-9](\.[0-9]*[1-9])?e[-+][0-9]{3}|-1\.#IND|-?1\.#(INF|QNAN|SNAN)))";
+  static const std::string number = cubic::test::number_pattern();
   static const std::regex shape(number + "x\\^3\\+" + number + "x\\^2\\+" + number + "x\\+" +
                                 number + "=0\n" + "x0=\\(" + number + "," + number + "\\)\n" +
                                 "x1=\\(" + number + "," + number + "\\)\n" + "x2=\\(" + number +

@@ -132,8 +132,8 @@ std::string display_text(std::wstring_view text, std::size_t max_characters) {
   for (std::size_t i = 0; i < text.size() && i < max_characters; ++i) {
     const wchar_t c = text[i];
     char encoded[MB_LEN_MAX];
-    const std::size_t length = is_control(c) ? static_cast<std::size_t>(-1)
-                                             : std::wcrtomb(encoded, c, &state);
+    const std::size_t length =
+        is_control(c) ? static_cast<std::size_t>(-1) : std::wcrtomb(encoded, c, &state);
     if (length == static_cast<std::size_t>(-1)) {
       append_escape(out, c);
       state = std::mbstate_t{};

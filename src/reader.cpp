@@ -104,7 +104,8 @@ NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
 // Digits, point, sticky digit, "e", sign and the digits of an exponent
 // within +-kDecimalExponentLimit.
 constexpr std::size_t kDecimalTextSize = kKeptDigits + 16;
-static_assert(kDecimalExponentLimit < 1'000'000 && kKeptDigits + 1 + 1 + 1 + 1 + 6 <= kDecimalTextSize,
+static_assert(kDecimalExponentLimit < 1'000'000 &&
+                  kKeptDigits + 1 + 1 + 1 + 1 + 6 <= kDecimalTextSize,
               "room for the digits and a clamped exponent");
 
 // The significant digits of a number as "d.ddd...e<exponent>", for from_chars.
@@ -145,7 +146,8 @@ bool normalise(const NumberSpans& spans, DecimalText& out) {
   out.exponent = std::clamp(exponent, -kDecimalExponentLimit, kDecimalExponentLimit);
   out.chars[out.length++] = 'e';
   char* const end = out.chars.data() + out.chars.size();
-  const std::to_chars_result written = std::to_chars(out.chars.data() + out.length, end, out.exponent);
+  const std::to_chars_result written =
+      std::to_chars(out.chars.data() + out.length, end, out.exponent);
   assert(written.ec == std::errc{});
   out.length = static_cast<std::size_t>(written.ptr - out.chars.data());
   return true;

@@ -19,7 +19,8 @@ bool is_separator(char c) { return c == ' ' || c == '\t'; }
 
 // Splits a line at runs of spaces and tabs into at most four fields and
 // returns how many fields it has in all: "  1\t-6 11  -6 x" -> 5.
-std::size_t split_fields(std::string_view line, std::array<std::string_view, kCoefficients>& fields) {
+std::size_t split_fields(std::string_view line,
+                         std::array<std::string_view, kCoefficients>& fields) {
   std::size_t count = 0;
   std::size_t i = 0;
   while (i < line.size()) {

@@ -9,6 +9,7 @@
 #include "process.hpp"
 #include "report.hpp"
 #include "solver.hpp"
+#include "support/number_oracle.hpp"
 
 namespace cubic {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using test::run_cubic;
 using test::RunOptions;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using test::kInf;
 
 struct HostileCase {
   const char* name;

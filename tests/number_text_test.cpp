@@ -8,6 +8,7 @@
 
 #include "number_text.hpp"
 #include "support/bits.hpp"
+#include "support/number_oracle.hpp"
 
 namespace cubic {
 namespace {
@@ -124,33 +125,77 @@ TEST(ComplexText, JoinsBothParts) {
   EXPECT_EQ("(-1.23457e-308,-1.23457e-308)", complex_text({-1.23457e-308, -1.23457e-308}));
 }
 
-// Random bit patterns: the text has the format's shape, fits its bound, and
-// reads back within half a unit in the sixth digit (plus the 17-digit step).
+// Random bit patterns: exactly the reference's text, of the format's shape,
+// within its bound, and read back within half a unit of the sixth digit.
 TEST(NumberText, PropertyRandomBitPatterns) {
-  const std::regex fixed(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
-  const std::regex exponent(R"(-?[1-9](\.[0-9]*[1-9])?e[-+][0-9]{3})");
+  const std::regex number(test::number_pattern());
   std::mt19937_64 random(20261222);
   for (int i = 0; i < 100000; ++i) {
-    const double value = from_bits(random());
+    const std::uint64_t bits = random();
+    const double value = from_bits(bits);
     const std::string text = number_text(value);
     ASSERT_LE(text.size(), kMaxNumberText);
+    ASSERT_TRUE(std::regex_match(text, number)) << text;
+    if (!std::isfinite(value)) {
+      ASSERT_EQ(test::special_text(bits), text);
+      continue;
+    }
+    ASSERT_EQ(test::reference_text(value), text) << std::hex << bits;
+    if (value != 0) {
+      ASSERT_TRUE(test::reads_back_within_half_a_unit(text, value)) << text;
+    }
+  }
+}
+
+// The tie and carry values above, at every number of digits.
+TEST(NumberText, EveryDigitCountOverTiesAndCarries) {
+  const std::vector<double> values = {1.015625,
+                                      -1.015625,
+                                      0.001953125,
+                                      123456.5,
+                                      1234565,
+                                      999999.5,
+                                      99999.95,
+                                      9.9999950000000002,
+                                      from_bits(0x3FF00044284DFCE3),
+                                      from_bits(0x4023FFFF583A53B8),
+                                      from_bits(0x3F1A36E20F35445E),
+                                      from_bits(0x2B2BFF36583A53B9),
+                                      0.5,
+                                      1.0 / 3,
+                                      1e6,
+                                      1e-5,
+                                      5e-324,
+                                      DBL_MAX,
+                                      -0.0};
+  for (int digits = 1; digits <= kMaxSignificantDigits; ++digits) {
+    for (const double value : values) {
+      const std::string text = number_text(value, digits);
+      EXPECT_EQ(test::reference_text(value, digits), text) << digits << " digits of " << value;
+      EXPECT_LE(text.size(), kMaxNumberText);
+    }
+  }
+  // Six digits are the default format exactly.
+  for (const double value : values) {
+    EXPECT_EQ(number_text(value), number_text(value, kDefaultDigits));
+  }
+  EXPECT_EQ("1.2599210498948732", number_text(1.2599210498948732, 17));
+  EXPECT_EQ("1e+001", number_text(9.5, 1));        // the exponent form from 10^N on
+  EXPECT_EQ("1.23e+003", number_text(1234.5, 3));  // 1234.5 -> 1.23e+003
+  EXPECT_EQ("-1.7976931348623157e+308", number_text(-DBL_MAX, 17));  // the longest text
+  EXPECT_EQ(kMaxNumberText, number_text(-DBL_MIN * 0.9999999999999998, 17).size());
+}
+
+// At 17 digits every finite double reads back exactly.
+TEST(NumberText, PropertySeventeenDigitsReadBack) {
+  std::mt19937_64 random(20261223);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = from_bits(random());
     if (!std::isfinite(value)) {
       continue;
     }
-    const bool fixed_form = std::regex_match(text, fixed);
-    ASSERT_TRUE(fixed_form || std::regex_match(text, exponent)) << text;
-    // Long double holds every printed text closely enough, subnormals too.
-    const long double read = std::strtold(text.c_str(), nullptr);
-    ASSERT_EQ(std::signbit(value), std::signbit(read)) << text;
-    if (value == 0) {
-      continue;
-    }
-    const long double magnitude = std::fabs(read);
-    // Nudged up so that a printed power of ten never lands a decade low.
-    const long double decade = std::floor(std::log10(magnitude * (1 + 1e-12L)));
-    const long double unit = std::pow(10.0L, decade - 5);
-    ASSERT_LE(std::fabs(read - value), unit * (0.5L + 1e-9L)) << text;
-    ASSERT_EQ(fixed_form, magnitude >= 1e-4L && magnitude < 1e6L) << text;
+    const std::string text = number_text(value, kMaxSignificantDigits);
+    ASSERT_TRUE(test::same_bits(value, std::strtod(text.c_str(), nullptr))) << text;
   }
 }
 

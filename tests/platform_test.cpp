@@ -23,7 +23,10 @@ TEST(Decode, StopsAtTheFirstUndecodableByte) {
        L"12\uFFFD"},
       {"12\x80", L"12\uFFFD"},
       {"1\xE2\x80", L"1\uFFFD"},  // cut short at the end
-      {std::string("1\0" "2", 3), L"1\uFFFD"},
+      {std::string("1\0"
+                   "2",
+                   3),
+       L"1\uFFFD"},
       {"", L""},
   };
   for (const auto& [bytes, text] : cases) {
@@ -48,12 +51,22 @@ TEST(DisplayText, EscapesControlsAndCuts) {
   ASSERT_TRUE(utf8.active());
   EXPECT_EQ("2x", display_text(L"2x", 40));
   EXPECT_EQ("1\\t2\\n\\x01\\x7F\\u2028", display_text(L"1\t2\n\x01\x7f\u2028", 40));
-  EXPECT_EQ("\xE2\x88\x92" "1", display_text(L"\u2212" L"1", 40));  // U+2212 as UTF-8
-  EXPECT_EQ("12\\uFFFD", display_text(L"12\uFFFD", 40));              // an undecodable rest
+  EXPECT_EQ(
+      "\xE2\x88\x92"
+      "1",
+      display_text(L"\u2212"
+                   L"1",
+                   40));                                  // U+2212 as UTF-8
+  EXPECT_EQ("12\\uFFFD", display_text(L"12\uFFFD", 40));  // an undecodable rest
   EXPECT_EQ("abc...", display_text(L"abcdef", 3));
   CtypeLocale posix("POSIX");
   ASSERT_TRUE(posix.active());
-  EXPECT_EQ("\\u2212" "1", display_text(L"\u2212" L"1", 40));  // not in ASCII
+  EXPECT_EQ(
+      "\\u2212"
+      "1",
+      display_text(L"\u2212"
+                   L"1",
+                   40));  // not in ASCII
 }
 
 }  // namespace

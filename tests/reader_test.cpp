@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "equation.hpp"
 #include "reader.hpp"
 #include "support/bits.hpp"
 #include "support/locale.hpp"
+#include "support/number_oracle.hpp"
 
 namespace cubic {
 namespace {
@@ -21,15 +23,25 @@ struct ReadCase {
   std::size_t consumed;
 };
 
+// Strict reading accepts a text exactly where it is consumed as a whole.
+bool accepted_as_strict(const std::wstring& text, wchar_t separator) {
+  const std::wstring texts[] = {text, L"1", L"1", L"1"};
+  std::string report;
+  return append_equation_report(texts, {separator, kDefaultDigits, true}, report) == kAllRead;
+}
+
 void expect_reads(const std::vector<ReadCase>& cases, wchar_t separator = L'.') {
   for (const ReadCase& row : cases) {
     const NumberRead read = read_number(row.input, separator);
     EXPECT_TRUE(same_bits(row.value, read.value)) << "input: " << testing::PrintToString(row.input);
     EXPECT_EQ(row.consumed, read.consumed) << "input: " << testing::PrintToString(row.input);
+    const bool whole = row.consumed > 0 && row.consumed == row.input.size();
+    EXPECT_EQ(whole, accepted_as_strict(row.input, separator))
+        << "input: " << testing::PrintToString(row.input);
   }
 }
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using test::kInf;
 
 TEST(ReadNumber, LeadingSpace) {
   expect_reads({
@@ -163,6 +175,11 @@ TEST(ReadNumber, LongArguments) {
       {L"1" + std::wstring(99999, L'0') + L"e-99999", 1, 100007},
       {ones, kInf, 100000},
       {L"0." + ones, 1.0 / 9.0, 100002},
+      // Many kept digits and an exponent far beyond the range at once: the
+      // decimal exponent is clamped before it is written out for conversion.
+      {std::wstring(800, L'3') + L"e999999999999999", kInf, 816},
+      {std::wstring(800, L'3') + L"e-999999999999999", 0.0, 817},
+      {L"0." + std::wstring(900, L'7') + L"e999999999999999", kInf, 918},
   });
 }
 

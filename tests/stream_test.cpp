@@ -26,9 +26,25 @@ RunOptions with_input(std::string input) {
 // extra fields, long fields, blank and short lines. Each line's report must
 // be that of the same fields as arguments.
 TEST(Stream, ReportsEqualThoseOfTheArguments) {
-  const std::vector<std::string> texts = {"1",     "-6",    "11",  "-6",  "0",     "2.5",
-                                          "-0",    "1e400", "abc", "2x",  "1,5",   "1e-300",
-                                          "1d2",   "+7",    "0.1", "-",   "1e103", "\xE2\x80\x83" "3"};
+  const std::vector<std::string> texts = {"1",
+                                          "-6",
+                                          "11",
+                                          "-6",
+                                          "0",
+                                          "2.5",
+                                          "-0",
+                                          "1e400",
+                                          "abc",
+                                          "2x",
+                                          "1,5",
+                                          "1e-300",
+                                          "1d2",
+                                          "+7",
+                                          "0.1",
+                                          "-",
+                                          "1e103",
+                                          "\xE2\x80\x83"
+                                          "3"};
   const std::vector<std::string> gaps = {" ", "\t", "  \t ", "   "};
   std::mt19937 random(20261222);
   const auto pick = [&random](const std::vector<std::string>& from) {
@@ -80,8 +96,8 @@ TEST(Stream, StatusAndLastLine) {
 }
 
 TEST(Stream, OptionsApplyToEveryLine) {
-  const test::RunResult run = run_cubic({"--strict", "--digits", "17", "-"},
-                                        with_input("1 0 0 -2\n1 2x 3 4\n1 0 0 -8\n"));
+  const test::RunResult run =
+      run_cubic({"--strict", "--digits", "17", "-"}, with_input("1 0 0 -2\n1 2x 3 4\n1 0 0 -8\n"));
   EXPECT_EQ(
       "1x^3+0x^2+0x+-2=0\nx0=(1.2599210498948732,0)\n"
       "x1=(-0.6299605249474366,1.0911236359717214)\n"
@@ -125,8 +141,8 @@ TEST(Stream, FailedWriteStopsAtOnce) {
 
 // As any filter: a reader that stops early ends the program (SIGPIPE).
 TEST(Stream, ClosedPipeEndsTheProgram) {
-  const std::string command = "yes '1 -6 11 -6' | head -n 200000 | '" CUBIC_EXE
-                              "' - | head -n 2 > /dev/null";
+  const std::string command =
+      "yes '1 -6 11 -6' | head -n 200000 | '" CUBIC_EXE "' - | head -n 2 > /dev/null";
   EXPECT_EQ(0, std::system(command.c_str()));
 }
 
