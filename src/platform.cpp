@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -11,7 +12,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
-#include <locale.h>
+#include <langinfo.h>
 #include <unistd.h>
 #endif
 
@@ -19,16 +20,6 @@ namespace cubic::platform {
 namespace {
 
 constexpr wchar_t kCutOff = L'\uFFFD';
-
-// Decodes the first character of bytes in the current LC_CTYPE encoding;
-// '.' if there is none.
-wchar_t first_character(const char* bytes) {
-  const std::size_t size = std::strlen(bytes);
-  std::mbstate_t state{};
-  wchar_t character = L'.';
-  const std::size_t length = std::mbrtowc(&character, bytes, size, &state);
-  return length == 0 || length > size ? L'.' : character;
-}
 
 bool is_control(wchar_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == kCutOff;
@@ -63,23 +54,20 @@ wchar_t decimal_separator() {
   if (point[0] != '\0' && static_cast<unsigned char>(point[0]) < 0x80) {
     return static_cast<wchar_t>(point[0]);  // ASCII in every locale's encoding
   }
-#ifndef _WIN32
-  // Mixed categories: decode in the numeric locale's own character set.
-  const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
-  const char* ctype = std::setlocale(LC_CTYPE, nullptr);
-  if (numeric != nullptr && ctype != nullptr && std::strcmp(numeric, ctype) != 0) {
-    const locale_t numeric_ctype = newlocale(LC_CTYPE_MASK, numeric, static_cast<locale_t>(0));
-    if (numeric_ctype == static_cast<locale_t>(0)) {
-      return L'.';
-    }
-    const locale_t previous = uselocale(numeric_ctype);
-    const wchar_t separator = first_character(point);
-    uselocale(previous);
-    freelocale(numeric_ctype);
-    return separator;
-  }
+#ifdef __GLIBC__
+  // The numeric locale's own wide decimal point, whatever LC_CTYPE's
+  // character set: a word item, in the low 32 bits of the returned pointer.
+  const auto word = reinterpret_cast<std::uintptr_t>(nl_langinfo(_NL_NUMERIC_DECIMAL_POINT_WC));
+  const auto separator = static_cast<wchar_t>(word & 0xFFFFFFFFu);
+  return separator != 0 ? separator : L'.';
+#else
+  // Decoded in LC_CTYPE's character set, which comes from the same LC_ALL here.
+  const std::size_t size = std::strlen(point);
+  std::mbstate_t state{};
+  wchar_t separator = L'.';
+  const std::size_t length = std::mbrtowc(&separator, point, size, &state);
+  return length == 0 || length > size ? L'.' : separator;
 #endif
-  return first_character(point);
 }
 
 std::wstring decode(std::string_view bytes) {
