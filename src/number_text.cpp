@@ -62,31 +62,165 @@ struct Digits {
   int exponent;
 };
 
+// The first 17 significant digits of a value, correctly rounded, and the
+// decimal exponent of the first: 0.1 -> "10000000000000001", -1.
+struct SeventeenDigits {
+  char digit[kExactDigits];
+  int exponent;
+};
+
 // "d.dddddddddddddddde+XXX": 17 digits, a point, "e", a sign, three digits.
 constexpr std::size_t kExactTextSize = kExactDigits + 6;
+
+// Precondition: magnitude finite, positive. The library's conversion, which
+// handles every double but takes a few hundred instructions.
+SeventeenDigits seventeen_digits_by_library(double magnitude) {
+  char exact[kExactTextSize];
+  const std::to_chars_result result = std::to_chars(
+      exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits - 1);
+  assert(result.ec == std::errc{});
+  SeventeenDigits out{};
+  out.digit[0] = exact[0];
+  std::memcpy(out.digit + 1, exact + 2, kExactDigits - 1);
+  const char* exponent_text = exact + 2 + (kExactDigits - 1) + 1;  // past "e"
+  int exponent = 0;
+  const std::from_chars_result parsed = std::from_chars(exponent_text + 1, result.ptr, exponent);
+  assert(parsed.ec == std::errc{} && parsed.ptr == result.ptr);
+  static_cast<void>(parsed);
+  out.exponent = *exponent_text == '-' ? -exponent : exponent;
+  return out;
+}
+
+// 128-bit integers hold m 10^k exactly (GCC and Clang on 64-bit targets).
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kTenTo16 = 10'000'000'000'000'000;
+constexpr std::uint64_t kTenTo17 = 10 * kTenTo16;
+// The exact path scales by 10^k for k up to this, so that m 10^k < 2^128.
+constexpr int kMaxScale = 22;
+
+// 10^0 to 10^22, all below 2^64 but the last four.
+struct PowersOfTen {
+  Wide value[kMaxScale + 1];
+  constexpr PowersOfTen() : value() {
+    Wide power = 1;
+    for (int k = 0; k <= kMaxScale; ++k) {
+      value[k] = power;
+      power *= 10;
+    }
+  }
+};
+constexpr PowersOfTen kPowersOfTen;
+
+// "00" to "99", for two digits at a time.
+struct DigitPairs {
+  char text[200];
+  constexpr DigitPairs() : text() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+
+// Writes the last `count` digits of value (value < 10^count), two at a time.
+void write_digits(std::uint32_t value, char* out, int count) {
+  for (int i = count - 2; i >= 0; i -= 2) {
+    const std::uint32_t pair = value % 100;
+    value /= 100;
+    out[i] = kDigitPairs.text[2 * pair];
+    out[i + 1] = kDigitPairs.text[2 * pair + 1];
+  }
+  if (count % 2 == 1) {
+    out[0] = static_cast<char>('0' + value);
+  }
+}
+
+constexpr std::uint64_t kTenTo9 = 1'000'000'000;
+constexpr int kHighDigits = kExactDigits - 9;  // 8
+
+// Precondition: value < 10^17. Its 17 digits, leading zeros included; only
+// the first `needed` are written when needed <= 8, as six printed digits
+// and the one that rounds them need.
+void write_17_digits(std::uint64_t value, char* out, int needed) {
+  write_digits(static_cast<std::uint32_t>(value / kTenTo9), out, kHighDigits);
+  if (needed > kHighDigits) {
+    write_digits(static_cast<std::uint32_t>(value % kTenTo9), out + kHighDigits, 9);
+  }
+}
+
+// Precondition: the value m 2^e is in [2^-19, 2^52). The same digits
+// as the library's, from exact integer arithmetic: with magnitude = m 2^e and
+// 10^k chosen so that m 10^k 2^e has 17 or 18 digits before its point,
+// round-half-even on the rest as the library does.
+SeventeenDigits seventeen_digits_exactly(std::uint64_t mantissa, int binary_exponent, int needed) {
+  // floor(log10(2^p)) = floor(p * 78913 / 2^18) for |p| < 1650; the value lies
+  // in [10^estimate, 10^(estimate + 2)).
+  const int top_bit = binary_exponent + kMantissaBits;
+  const int estimate = (top_bit * 78913) >> 18;  // arithmetic shift: floors
+  const int k = kExactDigits - 1 - estimate;
+  assert(k >= 0 && k <= kMaxScale);
+  const Wide scaled = Wide{mantissa} * kPowersOfTen.value[k];
+  const int shift = -binary_exponent;  // 1 to 71 over the range
+  assert(shift > 0 && shift < 128);
+  std::uint64_t whole = static_cast<std::uint64_t>(scaled >> shift);
+  const Wide fraction = scaled & ((Wide{1} << shift) - 1);
+  const Wide half = Wide{1} << (shift - 1);
+  // Below: "more than half", "exactly half", with the dropped digit first.
+  bool above_half = false;
+  bool exactly_half = false;
+  int exponent = kExactDigits - 1 - k;
+  if (whole >= kTenTo17) {  // 18 digits: drop the last
+    const std::uint64_t dropped = whole % 10;
+    whole /= 10;
+    ++exponent;
+    above_half = dropped > 5 || (dropped == 5 && fraction != 0);
+    exactly_half = dropped == 5 && fraction == 0;
+  } else {
+    above_half = fraction > half;
+    exactly_half = fraction == half;
+  }
+  if (above_half || (exactly_half && whole % 2 == 1)) {
+    ++whole;
+    if (whole == kTenTo17) {
+      whole = kTenTo16;
+      ++exponent;
+    }
+  }
+  SeventeenDigits out;
+  write_17_digits(whole, out.digit, needed);
+  out.exponent = exponent;
+  return out;
+}
+
+// Precondition: magnitude finite, positive. At least the first `needed`
+// digits are set.
+SeventeenDigits seventeen_digits(double magnitude, int needed) {
+  // Most coefficients and roots lie here. From 2^-19 on, k <= 22; below 2^52,
+  // the value has a fraction to shift out.
+  if (magnitude >= 0x1p-19 && magnitude < 0x1p52) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const std::uint64_t mantissa = (bits & kMantissaMask) | (std::uint64_t{1} << kMantissaBits);
+    const int biased = static_cast<int>((bits & kExponentMask) >> kMantissaBits);
+    constexpr int kExponentBias = 1023;
+    return seventeen_digits_exactly(mantissa, biased - kExponentBias - kMantissaBits, needed);
+  }
+  return seventeen_digits_by_library(magnitude);
+}
 
 // Precondition: magnitude finite, positive; 1 <= count <= 17.
 // Rounds to 17 significant digits, then those half up to count, so a tie at
 // the next digit goes away from zero: 1.015625 -> 1.01563, 999999.5 -> 1e+006.
 Digits round_to_digits(double magnitude, int count) {
   assert(std::isfinite(magnitude) && magnitude > 0 && count >= 1 && count <= kExactDigits);
-  char exact[kExactTextSize];
-  const std::to_chars_result result = std::to_chars(
-      exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits - 1);
-  assert(result.ec == std::errc{});
+  const SeventeenDigits exact = seventeen_digits(magnitude, count + 1);
   Digits out{};
   out.count = count;
-  out.digit[0] = exact[0];
-  std::memcpy(out.digit + 1, exact + 2, static_cast<std::size_t>(count - 1));
-  const char* exponent_text = exact + 2 + (kExactDigits - 1) + 1;  // past "e"
-  const bool negative_exponent = *exponent_text == '-';
-  int exponent = 0;
-  const std::from_chars_result parsed = std::from_chars(exponent_text + 1, result.ptr, exponent);
-  assert(parsed.ec == std::errc{} && parsed.ptr == result.ptr);
-  static_cast<void>(parsed);
-  out.exponent = negative_exponent ? -exponent : exponent;
-
-  if (count < kExactDigits && exact[2 + count - 1] >= '5') {
+  std::memcpy(out.digit, exact.digit, static_cast<std::size_t>(count));
+  out.exponent = exact.exponent;
+  if (count < kExactDigits && exact.digit[count] >= '5') {
     int i = count - 1;
     while (i >= 0 && out.digit[i] == '9') {
       out.digit[i--] = '0';

@@ -77,14 +77,16 @@ std::wstring decode(std::string_view bytes) {
 }
 
 void decode_into(std::string_view bytes, std::wstring& text, bool ascii_compatible) {
-  text.clear();
+  // Never more characters than bytes, and one more for the cut-off mark.
+  text.resize(bytes.size() + 1);
+  std::size_t count = 0;
   const char* next = bytes.data();
   std::size_t remaining = bytes.size();
   std::mbstate_t state{};
   while (remaining > 0) {
     const auto byte = static_cast<unsigned char>(*next);
     if (ascii_compatible && byte < 0x80 && byte != 0) {
-      text.push_back(static_cast<wchar_t>(byte));
+      text[count++] = static_cast<wchar_t>(byte);
       ++next;
       --remaining;
       continue;
@@ -93,13 +95,14 @@ void decode_into(std::string_view bytes, std::wstring& text, bool ascii_compatib
     const std::size_t length = std::mbrtowc(&character, next, remaining, &state);
     // 0: an embedded NUL; (size_t)-1: invalid; (size_t)-2: cut short at the end.
     if (length == 0 || length > remaining) {
-      text.push_back(kCutOff);
-      return;
+      text[count++] = kCutOff;
+      break;
     }
-    text.push_back(character);
+    text[count++] = character;
     next += length;
     remaining -= length;
   }
+  text.resize(count);
 }
 
 bool ascii_compatible() {

@@ -110,7 +110,7 @@ static_assert(kDecimalExponentLimit < 1'000'000 &&
 
 // The significant digits of a number as "d.ddd...e<exponent>", for from_chars.
 struct DecimalText {
-  std::array<char, kDecimalTextSize> chars{};
+  std::array<char, kDecimalTextSize> chars;  // written before it is read
   std::size_t length = 0;
   std::int64_t exponent = 0;  // of the first significant digit
 };
@@ -166,6 +166,40 @@ double convert_magnitude(const DecimalText& text) {
   return value;
 }
 
+// Significant digits that an integer below 2^53 always holds exactly.
+constexpr int kExactIntegerDigits = 15;
+// The powers of ten that are exact doubles: 10^0 to 10^22.
+constexpr int kExactPowerOfTen = 22;
+constexpr double kPowersOfTen[kExactPowerOfTen + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common short number, w 10^q with w < 10^15 and |q| <= 22: w and 10^|q|
+// are exact doubles, so one multiplication or division rounds it correctly
+// ("-6.25" -> 625 / 10^2). False, with magnitude untouched, for any other.
+bool read_short_decimal(const NumberSpans& spans, double& magnitude) {
+  std::uint64_t w = 0;
+  int significant = 0;
+  for (const std::wstring_view digits : {spans.integer_digits, spans.fraction_digits}) {
+    for (const wchar_t digit : digits) {
+      if (w == 0 && digit == L'0') {
+        continue;  // a leading zero
+      }
+      if (++significant > kExactIntegerDigits) {
+        return false;
+      }
+      w = w * 10 + static_cast<std::uint64_t>(digit - L'0');
+    }
+  }
+  const std::int64_t q = spans.exponent - static_cast<std::int64_t>(spans.fraction_digits.size());
+  if (w == 0 || q < -kExactPowerOfTen || q > kExactPowerOfTen) {
+    return false;
+  }
+  const auto exact = static_cast<double>(w);
+  magnitude = q >= 0 ? exact * kPowersOfTen[q] : exact / kPowersOfTen[-q];
+  return true;
+}
+
 }  // namespace
 
 NumberRead read_number(std::wstring_view text, wchar_t separator) {
@@ -173,11 +207,15 @@ NumberRead read_number(std::wstring_view text, wchar_t separator) {
   if (spans.end == 0) {
     return {0.0, 0};
   }
+  double magnitude = 0;
+  if (read_short_decimal(spans, magnitude)) {
+    return {spans.negative ? -magnitude : magnitude, spans.end};
+  }
   DecimalText decimal;
   if (!normalise(spans, decimal)) {
     return {spans.negative ? -0.0 : 0.0, spans.end};  // "-0.00" keeps its sign
   }
-  const double magnitude = convert_magnitude(decimal);
+  magnitude = convert_magnitude(decimal);
   // An underflow to zero drops the sign: -1e-400 reads as +0.
   const double value = spans.negative && magnitude != 0 ? -magnitude : magnitude;
   return {value, spans.end};

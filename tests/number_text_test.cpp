@@ -186,6 +186,29 @@ TEST(NumberText, EveryDigitCountOverTiesAndCarries) {
   EXPECT_EQ(kMaxNumberText, number_text(-DBL_MIN * 0.9999999999999998, 17).size());
 }
 
+// Where most numbers of a report lie, the digits come from exact integer
+// arithmetic instead of the library: the same texts at every digit count.
+TEST(NumberText, PropertyExactDigitsMatchTheLibrary) {
+  std::mt19937_64 random(20261224);
+  std::uniform_int_distribution<int> exponent(-24, 56);
+  for (int i = 0; i < 100000; ++i) {
+    const double value =
+        std::ldexp(1 + static_cast<double>(random() >> 12) * 0x1p-52, exponent(random));
+    const int digits = 1 + static_cast<int>(random() % kMaxSignificantDigits);
+    ASSERT_EQ(test::reference_text(value, digits), number_text(value, digits))
+        << std::hexfloat << value << " " << digits;
+  }
+  // The ends of that range, and halfway cases of the 17-digit rounding.
+  for (const double value :
+       {0x1p-19, std::nextafter(0x1p-19, 0.0), 0x1p52, std::nextafter(0x1p52, 0.0), 1e-6,
+        9007199254740991.0, 0.5, 2.5, 1.0000000000000002, 4503599627370495.5}) {
+    for (int digits = 1; digits <= kMaxSignificantDigits; ++digits) {
+      EXPECT_EQ(test::reference_text(value, digits), number_text(value, digits))
+          << std::hexfloat << value;
+    }
+  }
+}
+
 // At 17 digits every finite double reads back exactly.
 TEST(NumberText, PropertySeventeenDigitsReadBack) {
   std::mt19937_64 random(20261223);
