@@ -25,6 +25,14 @@ bool is_control(wchar_t c) {
   return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == kCutOff;
 }
 
+#ifdef _WIN32
+// The C runtime's wcrtomb maps what its code page lacks to a look-alike
+// (U+2212 to "-"), which would misreport the text: only ASCII goes as is.
+bool shown_as_is(wchar_t c) { return c < 0x7F && !is_control(c); }
+#else
+bool shown_as_is(wchar_t c) { return !is_control(c); }
+#endif
+
 void append_escape(std::string& out, wchar_t c) {
   switch (c) {
     case L'\t':
@@ -124,7 +132,7 @@ std::string display_text(std::wstring_view text, std::size_t max_characters) {
     const wchar_t c = text[i];
     char encoded[MB_LEN_MAX];
     const std::size_t length =
-        is_control(c) ? static_cast<std::size_t>(-1) : std::wcrtomb(encoded, c, &state);
+        shown_as_is(c) ? std::wcrtomb(encoded, c, &state) : static_cast<std::size_t>(-1);
     if (length == static_cast<std::size_t>(-1)) {
       append_escape(out, c);
       state = std::mbstate_t{};

@@ -9,6 +9,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 static_assert(std::numeric_limits<double>::is_iec559, "the solver relies on IEEE 754 doubles");
 
 namespace cubic {
@@ -128,9 +132,6 @@ struct Depressed {
           (multiply(u, omega2) + multiply(v, omega1)) - shift};
 }
 
-// Over- and underflow are watched through the sticky exception flags.
-constexpr int kRangeFlags = FE_OVERFLOW | FE_UNDERFLOW;
-
 // Passes value through memory behind an empty asm that also clobbers memory:
 // the compiler can then move no arithmetic on it across a flag test, which
 // it would otherwise treat as independent of the flags.
@@ -139,6 +140,24 @@ void pin(T& value) {
   asm volatile("" : "+m"(value) : : "memory");
 }
 
+// Over- and underflow are watched through the sticky exception flags of the
+// arithmetic this file does. On x86-64 that is the SSE status register alone:
+// the x87 flags, which some math libraries' own code raises (mingw-w64's pow
+// and atan2), say nothing about the formula's products and quotients.
+#if defined(__SSE2__)
+constexpr unsigned kRangeFlags = _MM_EXCEPT_OVERFLOW | _MM_EXCEPT_UNDERFLOW;
+
+void clear_range_flags() {
+  const unsigned status = _mm_getcsr();
+  if ((status & kRangeFlags) != 0) {
+    _mm_setcsr(status & ~kRangeFlags);
+  }
+}
+
+bool range_flags_raised() { return (_mm_getcsr() & kRangeFlags) != 0; }
+#else
+constexpr int kRangeFlags = FE_OVERFLOW | FE_UNDERFLOW;
+
 void clear_range_flags() {
   if (std::fetestexcept(kRangeFlags) != 0) {
     std::feclearexcept(kRangeFlags);  // slow, so only when needed
@@ -146,6 +165,7 @@ void clear_range_flags() {
 }
 
 bool range_flags_raised() { return std::fetestexcept(kRangeFlags) != 0; }
+#endif
 
 // The four coefficients; a is the coefficient of x^3.
 struct Cubic {
@@ -163,7 +183,15 @@ Cubic scaled(const Cubic& cubic, int ea, int eb, int ec, int ed) {
 }
 
 // The binary exponent of x, which is nonzero and finite; exact for subnormals.
-int exponent_of(double x) { return std::ilogb(x); }
+// From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
+// of the x87 pow that follows it.
+int exponent_of(double x) {
+  constexpr int kSubnormalShift = 54;  // makes any subnormal normal
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  return biased == 0 ? exponent_of(x * 0x1p54) - kSubnormalShift : biased - 1023;
+}
 
 // Rounds n / divisor toward +infinity (divisor > 0): -7 / 3 -> -2.
 int ceil_div(int n, int divisor) { return n >= 0 ? (n + divisor - 1) / divisor : -(-n / divisor); }
@@ -176,9 +204,10 @@ int floor_div(int n, int divisor) { return -ceil_div(-n, divisor); }
 // below 2^n, so a product of exponent sum s is between 2^s and 2^(s + 5 + n).
 bool balancing_exponent(const Cubic& cubic, int& j) {
   const double coefficient[] = {cubic.a, cubic.b, cubic.c, cubic.d};
-  // The factors of every product depress() forms, as letters a to d.
-  constexpr const char* kProducts[] = {"a",  "b",   "aa",  "ab",  "ac",
-                                       "bb", "aaa", "aad", "abc", "bbb"};
+  // The scaled coefficients, and the factors of every product depress()
+  // forms, as letters a to d.
+  constexpr const char* kProducts[] = {"a",  "b",  "c",   "d",   "aa",  "ab",
+                                       "ac", "bb", "aaa", "aad", "abc", "bbb"};
   // Room for one rounding and for the carry of a sum of two or three products.
   constexpr int kHeadroom = 3;
   int lowest = INT_MIN;
@@ -285,10 +314,26 @@ bool coefficients_in_safe_range(const Cubic& cubic) {
          zero_or_safe(cubic.d);
 }
 
+// With half_q and third_p within 2^+-300, third_p^3 and half_q^2 stay within
+// 2^+-903; disc is then zero or at least 2^-952 (an exact difference of such
+// values), and no product of cardano() gets below 2^-960 or above 2^910.
+constexpr int kDepressedWindow = 300;
+
+bool zero_or_exponent_within(double x, int window) {
+  return x == 0 || (std::isfinite(x) && std::abs(exponent_of(x)) <= window);
+}
+
+// Also spares cardano() the flag test, which a math library's own arithmetic
+// could trip although the formula's stays in range.
+bool depressed_in_safe_range(const Depressed& depressed) {
+  return zero_or_exponent_within(depressed.half_q, kDepressedWindow) &&
+         zero_or_exponent_within(depressed.third_p, kDepressedWindow);
+}
+
 // Near or beyond the edge of the range: the plain evaluation under the
 // exception flags, as long as it stays in range; else rescaled. Precondition:
 // rescalable(cubic).
-[[gnu::cold, gnu::noinline]] void solve_near_range_edge(const Cubic& cubic, RootTriple& roots) {
+[[gnu::noinline]] void solve_near_range_edge(const Cubic& cubic, RootTriple& roots) {
   Cubic watched = cubic;
   clear_range_flags();
   pin(watched);
@@ -296,6 +341,10 @@ bool coefficients_in_safe_range(const Cubic& cubic) {
   pin(depressed);
   // Scaling all four coefficients alike changes no bit, so it is tried first.
   if (!range_flags_raised() || depress_balanced(cubic, depressed)) {
+    if (depressed_in_safe_range(depressed)) {
+      roots = cardano(depressed);
+      return;
+    }
     roots = cardano(depressed);
     pin(roots);
     if (!range_flags_raised()) {

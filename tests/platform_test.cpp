@@ -12,7 +12,7 @@ using test::CtypeLocale;
 
 TEST(Decode, StopsAtTheFirstUndecodableByte) {
   CtypeLocale utf8("C.UTF-8");
-  ASSERT_TRUE(utf8.active());
+  CUBIC_REQUIRE_LOCALE(utf8);
   const std::vector<std::pair<std::string, std::wstring>> cases = {
       {"1\xC2\xA0"
        "2",
@@ -39,7 +39,7 @@ TEST(Decode, StopsAtTheFirstUndecodableByte) {
 
 TEST(Decode, HighBytesEndTheTextInThePosixLocale) {
   CtypeLocale posix("POSIX");
-  ASSERT_TRUE(posix.active());
+  CUBIC_REQUIRE_LOCALE(posix);
   EXPECT_EQ(L"1\uFFFD", decode("1\xC2\xA0"
                                "2"));
   EXPECT_EQ(L" -1", decode(" -1"));
@@ -48,7 +48,7 @@ TEST(Decode, HighBytesEndTheTextInThePosixLocale) {
 
 TEST(DisplayText, EscapesControlsAndCuts) {
   CtypeLocale utf8("C.UTF-8");
-  ASSERT_TRUE(utf8.active());
+  CUBIC_REQUIRE_LOCALE(utf8);
   EXPECT_EQ("2x", display_text(L"2x", 40));
   EXPECT_EQ("1\\t2\\n\\x01\\x7F\\u2028", display_text(L"1\t2\n\x01\x7f\u2028", 40));
   EXPECT_EQ(
@@ -60,7 +60,7 @@ TEST(DisplayText, EscapesControlsAndCuts) {
   EXPECT_EQ("12\\uFFFD", display_text(L"12\uFFFD", 40));  // an undecodable rest
   EXPECT_EQ("abc...", display_text(L"abcdef", 3));
   CtypeLocale posix("POSIX");
-  ASSERT_TRUE(posix.active());
+  CUBIC_REQUIRE_LOCALE(posix);
   EXPECT_EQ(
       "\\u2212"
       "1",

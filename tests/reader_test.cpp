@@ -186,7 +186,7 @@ TEST(ReadNumber, LongArguments) {
 // Switches the character classes of the process for one test.
 TEST(ReadNumber, UnicodeSpacesFollowTheLocale) {
   test::CtypeLocale utf8("C.UTF-8");
-  ASSERT_TRUE(utf8.active());
+  CUBIC_REQUIRE_LOCALE(utf8);
   expect_reads({
       {L"\u2003"
        L"1",

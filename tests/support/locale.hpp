@@ -22,3 +22,11 @@ class CtypeLocale {
 };
 
 }  // namespace cubic::test
+
+// Windows' C runtime has no "C.UTF-8" or "POSIX": tests of those skip there.
+#ifdef _WIN32
+#define CUBIC_REQUIRE_LOCALE(guard) \
+  if (!(guard).active()) GTEST_SKIP() << "no such locale in this C runtime"
+#else
+#define CUBIC_REQUIRE_LOCALE(guard) ASSERT_TRUE((guard).active())
+#endif
