@@ -116,7 +116,7 @@ constexpr PowersOfTen kPowersOfTen;
 struct DigitPairs {
   char text[200];
   constexpr DigitPairs() : text() {
-    for (int i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < 100; ++i) {
       text[2 * i] = static_cast<char>('0' + i / 10);
       text[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
@@ -127,7 +127,7 @@ constexpr DigitPairs kDigitPairs;
 // Writes the last `count` digits of value (value < 10^count), two at a time.
 void write_digits(std::uint32_t value, char* out, int count) {
   for (int i = count - 2; i >= 0; i -= 2) {
-    const std::uint32_t pair = value % 100;
+    const std::size_t pair = value % 100;
     value /= 100;
     out[i] = kDigitPairs.text[2 * pair];
     out[i + 1] = kDigitPairs.text[2 * pair + 1];

@@ -48,7 +48,7 @@ void append_escape(std::string& out, wchar_t c) {
       break;
   }
   char escape[16];
-  const auto code = static_cast<unsigned long>(c);
+  const auto code = static_cast<unsigned long>(static_cast<std::uint32_t>(c));
   std::snprintf(escape, sizeof escape, code < 0x100 ? "\\x%02lX" : "\\u%04lX", code);
   out += escape;
 }

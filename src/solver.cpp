@@ -370,8 +370,8 @@ Complex principal_cube_root(Complex z) {
 
 void solve_roots(double a, double b, double c, double d, RootTriple& roots) {
   const Cubic cubic{a, b, c, d};
-  // Rare, and then it costs up to three plain solves: kept off the straight line.
-  if (__builtin_expect(!coefficients_in_safe_range(cubic) && rescalable(cubic), 0)) {
+  // Rare, and then it costs up to three plain solves: a function of its own.
+  if (!coefficients_in_safe_range(cubic) && rescalable(cubic)) {
     solve_near_range_edge(cubic, roots);
     return;
   }
