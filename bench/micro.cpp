@@ -43,8 +43,7 @@ const std::array<Cubic, 5> kCubics = {{
     {"a_zero", 0, 1, 2, 3},
 }};
 
-void solve_roots(benchmark::State& state) {
-  Cubic cubic = kCubics[static_cast<std::size_t>(state.range(0))];
+void solve(benchmark::State& state, Cubic cubic) {
   state.SetLabel(cubic.name);
   cubic::RootTriple roots{};
   for (auto _ : state) {
@@ -52,6 +51,10 @@ void solve_roots(benchmark::State& state) {
     cubic::solve_roots(cubic.a, cubic.b, cubic.c, cubic.d, roots);
     benchmark::DoNotOptimize(roots);
   }
+}
+
+void solve_roots(benchmark::State& state) {
+  solve(state, kCubics[static_cast<std::size_t>(state.range(0))]);
 }
 BENCHMARK(solve_roots)->DenseRange(0, kCubics.size() - 1);
 
@@ -64,14 +67,7 @@ const std::array<Cubic, 3> kOutOfRange = {{
 }};
 
 void solve_roots_out_of_range(benchmark::State& state) {
-  Cubic cubic = kOutOfRange[static_cast<std::size_t>(state.range(0))];
-  state.SetLabel(cubic.name);
-  cubic::RootTriple roots{};
-  for (auto _ : state) {
-    opaque(cubic);
-    cubic::solve_roots(cubic.a, cubic.b, cubic.c, cubic.d, roots);
-    benchmark::DoNotOptimize(roots);
-  }
+  solve(state, kOutOfRange[static_cast<std::size_t>(state.range(0))]);
 }
 BENCHMARK(solve_roots_out_of_range)->DenseRange(0, kOutOfRange.size() - 1);
 
