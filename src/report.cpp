@@ -8,6 +8,15 @@
 namespace cubic {
 namespace {
 
+constexpr std::string_view kCubed = "x^3+";
+constexpr std::string_view kSquared = "x^2+";
+constexpr std::string_view kLinear = "x+";
+constexpr std::string_view kEnd = "=0\n";
+constexpr std::string_view kRootLabel = "x0=";
+static_assert(kCubed.size() + kSquared.size() + kLinear.size() + kEnd.size() == kEquationLiterals,
+              "the report buffer counts the equation line's literal text");
+static_assert(kRootLabel.size() + 1 == kRootLineLiterals, "and each root line's label and feed");
+
 char* put(char* out, std::string_view literal) {
   std::memcpy(out, literal.data(), literal.size());
   return out + literal.size();
@@ -18,19 +27,22 @@ char* put(char* out, std::string_view literal) {
 char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
                    int digits) {
   out = write_number_text(out, a, digits);
-  out = put(out, "x^3+");
+  out = put(out, kCubed);
   out = write_number_text(out, b, digits);
-  out = put(out, "x^2+");
+  out = put(out, kSquared);
   out = write_number_text(out, c, digits);
-  out = put(out, "x+");
+  out = put(out, kLinear);
   out = write_number_text(out, d, digits);
-  out = put(out, "=0\nx0=");
-  out = write_complex_text(out, roots.x0, digits);
-  out = put(out, "\nx1=");
-  out = write_complex_text(out, roots.x1, digits);
-  out = put(out, "\nx2=");
-  out = write_complex_text(out, roots.x2, digits);
-  return put(out, "\n");
+  out = put(out, kEnd);
+  const std::complex<double> roots_in_order[] = {roots.x0, roots.x1, roots.x2};
+  char label[] = "x0=";
+  for (const std::complex<double> root : roots_in_order) {
+    out = put(out, label);
+    out = write_complex_text(out, root, digits);
+    out = put(out, "\n");
+    ++label[1];  // x0= -> x1= -> x2=
+  }
+  return out;
 }
 
 std::string report_text(double a, double b, double c, double d, const RootTriple& roots,
