@@ -177,9 +177,24 @@ bool rescalable(const Cubic& cubic) {
          std::isfinite(cubic.c) && std::isfinite(cubic.d);
 }
 
+// x 2^n, exactly where the result is normal: the exponent field moved by n.
+// Elsewhere, and for zeros, subnormals and non-finite x, the library's ldexp.
+double times_power_of_two(double x, int n) {
+  constexpr int kMaxBiased = 2046;  // the largest normal's biased exponent
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0 || biased > kMaxBiased || biased + n < 1 || biased + n > kMaxBiased) {
+    return std::ldexp(x, n);
+  }
+  bits += static_cast<std::uint64_t>(static_cast<std::int64_t>(n)) << 52;  // wraps as intended
+  std::memcpy(&x, &bits, sizeof bits);
+  return x;
+}
+
 Cubic scaled(const Cubic& cubic, int ea, int eb, int ec, int ed) {
-  return {std::ldexp(cubic.a, ea), std::ldexp(cubic.b, eb), std::ldexp(cubic.c, ec),
-          std::ldexp(cubic.d, ed)};
+  return {times_power_of_two(cubic.a, ea), times_power_of_two(cubic.b, eb),
+          times_power_of_two(cubic.c, ec), times_power_of_two(cubic.d, ed)};
 }
 
 // The binary exponent of x, which is nonzero and finite; exact for subnormals.
@@ -204,6 +219,10 @@ int floor_div(int n, int divisor) { return -ceil_div(-n, divisor); }
 // below 2^n, so a product of exponent sum s is between 2^s and 2^(s + 5 + n).
 bool balancing_exponent(const Cubic& cubic, int& j) {
   const double coefficient[] = {cubic.a, cubic.b, cubic.c, cubic.d};
+  int exponent[4];
+  for (int i = 0; i < 4; ++i) {
+    exponent[i] = coefficient[i] == 0 ? 0 : exponent_of(coefficient[i]);
+  }
   // The scaled coefficients, and the factors of every product depress()
   // forms, as letters a to d.
   constexpr const char* kProducts[] = {"a",  "b",  "c",   "d",   "aa",  "ab",
@@ -217,9 +236,8 @@ bool balancing_exponent(const Cubic& cubic, int& j) {
     int degree = 0;
     bool zero = false;
     for (const char* f = factors; *f != '\0'; ++f, ++degree) {
-      const double x = coefficient[*f - 'a'];
-      zero = zero || x == 0;
-      sum += x == 0 ? 0 : exponent_of(x);
+      zero = zero || coefficient[*f - 'a'] == 0;
+      sum += exponent[*f - 'a'];
     }
     if (zero) {
       continue;  // an exact zero, whatever the scale
@@ -263,7 +281,7 @@ RootTriple solve_substituted(const Cubic& cubic) {
   const Cubic y = scaled(cubic, -ea, -ea - k, -ea - 2 * k, -ea - 3 * k);
   const RootTriple roots = cardano(depress(y.a, y.b, y.c, y.d));
   const auto back = [k](Complex z) {
-    return Complex{std::ldexp(z.real(), k), std::ldexp(z.imag(), k)};
+    return Complex{times_power_of_two(z.real(), k), times_power_of_two(z.imag(), k)};
   };
   return {back(roots.x0), back(roots.x1), back(roots.x2)};
 }
@@ -330,6 +348,24 @@ bool depressed_in_safe_range(const Depressed& depressed) {
          zero_or_exponent_within(depressed.third_p, kDepressedWindow);
 }
 
+// half_q^2 or third_p^3 is sure to overflow, or to come out zero or
+// subnormal: then cardano() need not be tried before the substitution.
+// |half_q| >= 2^512 squares to 2^1024 or more; |third_p| >= 2^342 cubes to
+// 2^1026; below 2^-511 and 2^-341 they go under 2^-1022.
+bool squares_leave_the_range(const Depressed& depressed) {
+  const auto outside = [](double x, int low, int high) {
+    if (x == 0) {
+      return false;
+    }
+    if (!std::isfinite(x)) {
+      return true;
+    }
+    const int e = exponent_of(x);
+    return e < low || e >= high;
+  };
+  return outside(depressed.half_q, -511, 512) || outside(depressed.third_p, -341, 342);
+}
+
 // Near or beyond the edge of the range: the plain evaluation under the
 // exception flags, as long as it stays in range; else rescaled. Precondition:
 // rescalable(cubic).
@@ -343,6 +379,10 @@ bool depressed_in_safe_range(const Depressed& depressed) {
   if (!range_flags_raised() || depress_balanced(cubic, depressed)) {
     if (depressed_in_safe_range(depressed)) {
       roots = cardano(depressed);
+      return;
+    }
+    if (squares_leave_the_range(depressed)) {
+      roots = solve_substituted(cubic);
       return;
     }
     roots = cardano(depressed);
