@@ -13,7 +13,12 @@
 
 namespace {
 
-bool well_scaled(double x) { return x == 0 || (std::fabs(x) >= 1e-20 && std::fabs(x) <= 1e20); }
+// Within the solver's safe window no step leaves the range: with every
+// coefficient within 2^+-50 the roots are below 3 * 2^101 and finite.
+bool well_scaled(double x) {
+  return x == 0 || (std::fabs(x) >= std::ldexp(1.0, -cubic::kSafeExponent) &&
+                    std::fabs(x) <= std::ldexp(1.0, cubic::kSafeExponent));
+}
 
 bool finite(std::complex<double> z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); }
 

@@ -22,6 +22,19 @@ RootTriple solve(double a, double b, double c, double d) {
 }
 
 constexpr double kHalfSqrt3 = 0.8660254037844386;
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+
+// The rounding error of evaluating a x^3 + b x^2 + c x + d at x by Horner's
+// rule is at most eps (4|a x^3| + 3|b x^2| + 2|c x| + |d|) to first order.
+double residual_bound(const std::array<double, 4>& p, Complex x) {
+  const double m = std::abs(x);
+  return kEps * (4 * std::fabs(p[0]) * m * m * m + 3 * std::fabs(p[1]) * m * m +
+                 2 * std::fabs(p[2]) * m + std::fabs(p[3]));
+}
+
+Complex residual(const std::array<double, 4>& p, Complex x) {
+  return ((p[0] * x + p[1]) * x + p[2]) * x + p[3];
+}
 
 struct ExactCase {
   std::array<double, 4> coefficients;
@@ -53,7 +66,8 @@ TEST(SolveRoots, ThreeRealRootsCancelToPositiveZero) {
   const std::array<double, 3> expected = {3, 1, 2};  // in the formula's order
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_TRUE(same_bits(0.0, found[i].imag())) << i;
-    EXPECT_NEAR(expected[i], found[i].real(), 1e-14) << i;
+    // Within 4 units in the last place of the largest root, 3.
+    EXPECT_NEAR(expected[i], found[i].real(), 4 * kEps * 3) << i;
   }
 }
 
@@ -61,16 +75,18 @@ TEST(SolveRoots, OneRealRootIsPairedWithTheRealCubeRoot) {
   // u^3 = 2 + sqrt(5) > 0 > v^3 = 2 - sqrt(5): v must be the real cube root
   // for u + v to be a root. Its imaginary part stays that of v^3, -0.
   const RootTriple roots = solve(1, 0, 3, -4);
-  EXPECT_NEAR(1, roots.x0.real(), 1e-15);
+  // Each within 4 units in the last place of 1, the roots' magnitude here.
+  EXPECT_NEAR(1, roots.x0.real(), 4 * kEps);
   EXPECT_TRUE(same_bits(0.0, roots.x0.imag()));
-  EXPECT_NEAR(-0.5, roots.x1.real(), 1e-15);
-  EXPECT_NEAR(std::sqrt(15.0) / 2, roots.x1.imag(), 1e-15);
+  EXPECT_NEAR(-0.5, roots.x1.real(), 4 * kEps);
+  EXPECT_NEAR(std::sqrt(15.0) / 2, roots.x1.imag(), 4 * kEps);
   EXPECT_EQ(std::conj(roots.x1), roots.x2);
 
-  const RootTriple other = solve(1, 2, 3, 4);
+  // Residuals within the evaluation's own rounding bound (they are a tenth of it).
+  const std::array<double, 4> p = {1, 2, 3, 4};
+  const RootTriple other = solve(p[0], p[1], p[2], p[3]);
   for (const Complex x : {other.x0, other.x1, other.x2}) {
-    const Complex residual = ((x + 2.0) * x + 3.0) * x + 4.0;
-    EXPECT_LT(std::abs(residual), 1e-13) << x;
+    EXPECT_LE(std::abs(residual(p, x)), residual_bound(p, x)) << x;
   }
 }
 
@@ -103,19 +119,6 @@ TEST(PrincipalCubeRoot, ExactValues) {
   for (const auto& [z, expected] : cases) {
     EXPECT_TRUE(same_bits(expected, principal_cube_root(z))) << z;
   }
-}
-
-// The rounding error of evaluating a x^3 + b x^2 + c x + d at x by Horner's
-// rule is at most eps (4|a x^3| + 3|b x^2| + 2|c x| + |d|) to first order.
-double residual_bound(const std::array<double, 4>& p, Complex x) {
-  const double m = std::abs(x);
-  const double eps = std::numeric_limits<double>::epsilon();
-  return eps * (4 * std::fabs(p[0]) * m * m * m + 3 * std::fabs(p[1]) * m * m +
-                2 * std::fabs(p[2]) * m + std::fabs(p[3]));
-}
-
-Complex residual(const std::array<double, 4>& p, Complex x) {
-  return ((p[0] * x + p[1]) * x + p[2]) * x + p[3];
 }
 
 // Cubics built from known roots: distinct, at least 0.5 apart, of magnitude
@@ -347,7 +350,7 @@ TEST(SolveRoots, WidelySpreadRootsOutOfRangeHaveNoNaN) {
   for (const Complex x : {roots.x0, roots.x1, roots.x2}) {
     EXPECT_TRUE(std::isfinite(x.real()) && std::isfinite(x.imag())) << x;
   }
-  EXPECT_NEAR(-1, roots.x1.real() / 1e300, 1e-15);
+  EXPECT_NEAR(-1, roots.x1.real() / 1e300, 4 * kEps);
   // -b/a is beyond the largest double: that root is infinite.
   const RootTriple beyond = solve(5e-324, 1.7976931348623157e308, 0, 1);
   EXPECT_TRUE(std::isinf(beyond.x1.real()) && std::signbit(beyond.x1.real()));
