@@ -20,6 +20,20 @@ namespace {
 
 using Complex = std::complex<double>;
 
+constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
+constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
+constexpr std::uint64_t kBiasedExponentMask = 0x7FF;  // 11 bits above the mantissa
+
+std::uint64_t bits_of(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+int biased_exponent(double x) {
+  return static_cast<int>((bits_of(x) >> kMantissaBits) & kBiasedExponentMask);
+}
+
 // The double nearest to 1/3 (0x3FD5555555555555). pow(x, kOneThird) is used
 // rather than cbrt, so pow(64, kOneThird) is 3.9999999999999996.
 constexpr double kOneThird = 0.3333333333333333;
@@ -181,13 +195,13 @@ bool rescalable(const Cubic& cubic) {
 // Elsewhere, and for zeros, subnormals and non-finite x, the library's ldexp.
 double times_power_of_two(double x, int n) {
   constexpr int kMaxBiased = 2046;  // the largest normal's biased exponent
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const int biased = biased_exponent(x);
   if (biased == 0 || biased > kMaxBiased || biased + n < 1 || biased + n > kMaxBiased) {
     return std::ldexp(x, n);
   }
-  bits += static_cast<std::uint64_t>(static_cast<std::int64_t>(n)) << 52;  // wraps as intended
+  // Adds n to the exponent field; the unsigned sum wraps as intended for n < 0.
+  const std::uint64_t bits =
+      bits_of(x) + (static_cast<std::uint64_t>(static_cast<std::int64_t>(n)) << kMantissaBits);
   std::memcpy(&x, &bits, sizeof bits);
   return x;
 }
@@ -201,11 +215,9 @@ Cubic scaled(const Cubic& cubic, int ea, int eb, int ec, int ed) {
 // From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
 // of the x87 pow that follows it.
 int exponent_of(double x) {
-  constexpr int kSubnormalShift = 54;  // makes any subnormal normal
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-  return biased == 0 ? exponent_of(x * 0x1p54) - kSubnormalShift : biased - 1023;
+  constexpr int kSubnormalShift = 54;  // 2^54 makes any subnormal normal
+  const int biased = biased_exponent(x);
+  return biased == 0 ? exponent_of(x * 0x1p54) - kSubnormalShift : biased - kExponentBias;
 }
 
 // Rounds n / divisor toward +infinity (divisor > 0): -7 / 3 -> -2.
@@ -301,14 +313,6 @@ bool depress_balanced(const Cubic& cubic, Depressed& depressed) {
   return !range_flags_raised();
 }
 
-std::uint64_t bits_of(double x) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
-constexpr int kMantissaBits = std::numeric_limits<double>::digits - 1;
-constexpr int kExponentBias = std::numeric_limits<double>::max_exponent - 1;
 constexpr std::uint64_t kSignMask = std::uint64_t{1} << 63;
 // Positive doubles order as their bit patterns do: these are the patterns of
 // 2^-kSafeExponent and 2^(kSafeExponent + 1).
