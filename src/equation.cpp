@@ -8,7 +8,6 @@
 namespace cubic {
 namespace {
 
-constexpr int kCoefficients = 4;
 // Enough of a mistyped coefficient to recognise it, short enough for a line.
 constexpr std::size_t kShownCharacters = 40;
 
@@ -16,10 +15,10 @@ constexpr std::size_t kShownCharacters = 40;
 
 int append_equation_report(const std::wstring* texts, const Settings& settings, std::string& out) {
   double coefficient[kCoefficients];
-  for (int i = 0; i < kCoefficients; ++i) {
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
     const NumberRead read = read_number(texts[i], settings.separator);
     if (settings.strict && (read.consumed == 0 || read.consumed != texts[i].size())) {
-      return i;
+      return static_cast<int>(i);
     }
     coefficient[i] = read.value;
   }

@@ -2,11 +2,15 @@
 // four coefficient texts -> four doubles -> the roots -> the report.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "number_text.hpp"
 
 namespace cubic {
+
+// a, b, c and d: the texts an equation is read from.
+constexpr std::size_t kCoefficients = 4;
 
 struct Settings {
   wchar_t separator = L'.';  // the locale's decimal separator

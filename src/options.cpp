@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "equation.hpp"
+
 namespace cubic {
 namespace {
-
-constexpr std::size_t kCoefficients = 4;
 
 // "1" to "17", ASCII digits only; false for anything else.
 bool parse_digits(std::wstring_view text, int& digits) {

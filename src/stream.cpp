@@ -13,7 +13,6 @@ namespace {
 
 // Input is read, and output written, in blocks of this size.
 constexpr std::size_t kBlock = std::size_t{64} * 1024;
-constexpr std::size_t kCoefficients = 4;
 
 bool is_separator(char c) { return c == ' ' || c == '\t'; }
 
