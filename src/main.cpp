@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kWriteError = 1;
 constexpr int kUsageError = 2;
+constexpr int kEveryNumber = 3;
 
 int write_failed() {
   const std::string reason = cubic::platform::last_error_text();
@@ -39,7 +40,7 @@ int usage_error(const std::string& reason) {
 int run(const std::vector<std::wstring>& arguments) {
   const cubic::Invocation invocation = cubic::parse_invocation(arguments);
   const cubic::Settings settings{cubic::platform::decimal_separator(), invocation.digits,
-                                 invocation.strict};
+                                 invocation.strict, invocation.exact};
   switch (invocation.mode) {
     case cubic::Mode::kHelp:
       return write_all(cubic::usage_text(), 0);
@@ -56,13 +57,17 @@ int run(const std::vector<std::wstring>& arguments) {
   }
   const std::wstring* texts = &arguments[invocation.first_coefficient];
   std::string report;
-  const int rejected = cubic::append_equation_report(texts, settings, report);
-  if (rejected != cubic::kAllRead) {
-    const std::wstring& text = texts[rejected];
-    std::fprintf(stderr, "cubic: %s\n", cubic::not_a_number_message(text, rejected).c_str());
-    return kUsageError;
+  const int outcome = cubic::append_equation_report(texts, settings, report);
+  if (outcome == cubic::kAllRead) {
+    return write_all(report, 0);
   }
-  return write_all(report, 0);
+  // The equation line first, where there is one, then why no root lines follow.
+  const int status = outcome == cubic::kEveryNumberIsARoot ? kEveryNumber : kUsageError;
+  if (!report.empty() && write_all(report, status) != status) {
+    return kWriteError;
+  }
+  std::fprintf(stderr, "cubic: %s\n", cubic::outcome_message(texts, outcome).c_str());
+  return status;
 }
 
 }  // namespace

@@ -55,13 +55,6 @@ char* write_nonfinite(char* out, std::uint64_t bits) {
   return append(out, (fraction & kQuietBit) != 0 ? "1.#QNAN" : "1.#SNAN");
 }
 
-// The significant digits d0 d1 ... of a value d0.d1d2... * 10^exponent.
-struct Digits {
-  char digit[kMaxSignificantDigits];
-  int count;
-  int exponent;
-};
-
 // The first 17 significant digits of a value, correctly rounded, and the
 // decimal exponent of the first: 0.1 -> "10000000000000001", -1.
 struct SeventeenDigits {
@@ -213,10 +206,10 @@ SeventeenDigits seventeen_digits(double magnitude, int needed) {
 // Precondition: magnitude finite, positive; 1 <= count <= 17.
 // Rounds to 17 significant digits, then those half up to count, so a tie at
 // the next digit goes away from zero: 1.015625 -> 1.01563, 999999.5 -> 1e+006.
-Digits round_to_digits(double magnitude, int count) {
+DecimalDigits round_to_digits(double magnitude, int count) {
   assert(std::isfinite(magnitude) && magnitude > 0 && count >= 1 && count <= kExactDigits);
   const SeventeenDigits exact = seventeen_digits(magnitude, count + 1);
-  Digits out{};
+  DecimalDigits out{};
   out.count = count;
   std::memcpy(out.digit, exact.digit, static_cast<std::size_t>(count));
   out.exponent = exact.exponent;
@@ -255,7 +248,7 @@ char* trim_fraction(const char* begin, char* end) {
 }
 
 // 1.23457 * 10^2 -> 123.457; 1.5 * 10^-3 -> 0.0015.
-char* write_fixed(char* out, const Digits& digits) {
+char* write_fixed(char* out, const DecimalDigits& digits) {
   char* const start = out;
   if (digits.exponent < 0) {
     *out++ = '0';
@@ -276,7 +269,7 @@ char* write_fixed(char* out, const Digits& digits) {
 }
 
 // 1.5 * 10^6 -> 1.5e+006; 1 * 10^-5 -> 1e-005; 4.94066 * 10^-324 -> 4.94066e-324.
-char* write_exponent_form(char* out, const Digits& digits) {
+char* write_exponent_form(char* out, const DecimalDigits& digits) {
   char* const start = out;
   *out++ = digits.digit[0];
   *out++ = '.';
@@ -310,7 +303,10 @@ char* write_number_text(char* out, double value, int digits) {
     *out++ = '0';
     return out;
   }
-  const Digits rounded = round_to_digits(magnitude, digits);
+  return write_decimal_digits(out, round_to_digits(magnitude, digits), digits);
+}
+
+char* write_decimal_digits(char* out, const DecimalDigits& rounded, int digits) {
   return use_fixed(rounded.exponent, digits) ? write_fixed(out, rounded)
                                              : write_exponent_form(out, rounded);
 }

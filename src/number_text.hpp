@@ -19,6 +19,14 @@ constexpr std::size_t kMaxNumberText = 1 + kMaxSignificantDigits + 1 + 5;
 // "(" real "," imaginary ")".
 constexpr std::size_t kMaxComplexText = 2 * kMaxNumberText + 3;
 
+// The significant digits d0 d1 ... of a value d0.d1d2... * 10^exponent:
+// 123.457 -> "123457", 6, 2.
+struct DecimalDigits {
+  char digit[kMaxSignificantDigits];
+  int count;
+  int exponent;
+};
+
 // Writes the text of value with 1 <= digits <= 17 significant digits at out,
 // which has room for kMaxNumberText characters, and returns the end of what
 // it wrote. No terminator is added.
@@ -26,6 +34,11 @@ char* write_number_text(char* out, double value, int digits = kDefaultDigits);
 // "(" + number_text(re) + "," + number_text(im) + ")" at out, which has room
 // for kMaxComplexText characters.
 char* write_complex_text(char* out, std::complex<double> z, int digits = kDefaultDigits);
+
+// Writes a positive value already rounded to digits.count == digits digits in
+// the form write_number_text uses: fixed for 10^-4 <= value < 10^digits, else
+// "d.ddde+XXX". The exponent takes one more character per digit past three.
+char* write_decimal_digits(char* out, const DecimalDigits& rounded, int digits);
 
 std::string number_text(double value, int digits = kDefaultDigits);
 std::string complex_text(std::complex<double> z, int digits = kDefaultDigits);

@@ -59,6 +59,8 @@ Invocation parse_invocation(const std::vector<std::wstring>& arguments) {
     const std::wstring_view argument = arguments[i];
     if (argument == L"--strict") {
       invocation.strict = true;
+    } else if (argument == L"--exact") {
+      invocation.exact = true;
     } else if (argument == L"--digits") {
       if (i + 1 == arguments.size() || !parse_digits(arguments[i + 1], invocation.digits)) {
         return usage_error("--digits needs a number from 1 to 17");

@@ -24,8 +24,7 @@ char* put(char* out, std::string_view literal) {
 
 }  // namespace
 
-char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
-                   int digits) {
+char* write_equation_line(char* out, double a, double b, double c, double d, int digits) {
   out = write_number_text(out, a, digits);
   out = put(out, kCubed);
   out = write_number_text(out, b, digits);
@@ -33,7 +32,12 @@ char* write_report(char* out, double a, double b, double c, double d, const Root
   out = write_number_text(out, c, digits);
   out = put(out, kLinear);
   out = write_number_text(out, d, digits);
-  out = put(out, kEnd);
+  return put(out, kEnd);
+}
+
+char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
+                   int digits) {
+  out = write_equation_line(out, a, b, c, d, digits);
   const std::complex<double> roots_in_order[] = {roots.x0, roots.x1, roots.x2};
   char label[] = "x0=";
   for (const std::complex<double> root : roots_in_order) {
@@ -52,8 +56,8 @@ std::string report_text(double a, double b, double c, double d, const RootTriple
 }
 
 std::string usage_text() {
-  return "Usage: cubic [--strict] [--digits N] a b c d\n"
-         "       cubic [--strict] [--digits N] -\n"
+  return "Usage: cubic [--exact] [--strict] [--digits N] a b c d\n"
+         "       cubic [--exact] [--strict] [--digits N] -\n"
          "       cubic --help | -h | --version\n"
          "\n"
          "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
@@ -62,12 +66,15 @@ std::string usage_text() {
          "\n"
          "  -             read one equation a b c d per line of standard input\n"
          "  --digits N    print N significant digits, 1 to 17 (default 6)\n"
+         "  --exact       print the true roots, every digit correctly rounded\n"
          "  --strict      reject a coefficient that is not a number as a whole\n"
          "  -h, --help    print this text\n"
          "  --version     print the version\n"
          "\n"
          "Exit status: 0 on success, 1 if the output could not be written or a\n"
-         "line of standard input was rejected, 2 for a usage error.\n"
+         "line of standard input was rejected, 2 for a usage error or, with\n"
+         "--exact, a coefficient that is not finite, and 3 with --exact when every\n"
+         "number is a root.\n"
          "See man cubic for the details.\n";
 }
 

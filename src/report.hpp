@@ -17,6 +17,11 @@ constexpr std::size_t kRootLineLiterals = 3 + 1;
 constexpr std::size_t kMaxReportText =
     4 * kMaxNumberText + kEquationLiterals + 3 * (kMaxComplexText + kRootLineLiterals);
 
+// Writes the equation line "1x^3+-6x^2+11x+-6=0\n" at out, which has room
+// for kMaxReportText characters, and returns the end of the text.
+char* write_equation_line(char* out, double a, double b, double c, double d,
+                          int digits = kDefaultDigits);
+
 // Writes "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n" at out, which
 // has room for kMaxReportText characters, and returns the end of the text.
 char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,

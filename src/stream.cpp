@@ -65,9 +65,9 @@ class Stream {
     for (std::size_t i = 0; i < kCoefficients; ++i) {
       platform::decode_into(fields[i], texts_[i], ascii_);
     }
-    const int rejected = append_equation_report(texts_.data(), settings_, pending_);
-    if (rejected != kAllRead) {
-      return reject(not_a_number_message(texts_[static_cast<std::size_t>(rejected)], rejected));
+    const int outcome = append_equation_report(texts_.data(), settings_, pending_);
+    if (outcome != kAllRead) {
+      return reject(outcome_message(texts_.data(), outcome));
     }
     return pending_.size() < kBlock || flush();
   }

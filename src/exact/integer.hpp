@@ -1,0 +1,27 @@
+// Integers of any size, for exact mode's arithmetic.
+#pragma once
+
+#include <cstddef>  // defines __GLIBCXX__ under libstdc++
+#include <istream>
+#include <ostream>
+
+// The integer header includes <iostream>, whose static initialiser would run
+// on every start of the program, exact mode or not: some 44,000 instructions.
+// Nothing here uses the standard streams, so libstdc++'s header is skipped.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
+#define _GLIBCXX_IOSTREAM 1
+#endif
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+namespace cubic::exact {
+
+using Integer = boost::multiprecision::cpp_int;
+
+// num / den, with den > 0; not necessarily in lowest terms.
+struct Rational {
+  Integer num;
+  Integer den;
+};
+
+}  // namespace cubic::exact
