@@ -1,0 +1,227 @@
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "exact/digits.hpp"
+#include "exact/root_lines.hpp"
+#include "support/study_sets.hpp"
+
+namespace cubic::exact {
+namespace {
+
+Integer power_of_ten(unsigned k) { return boost::multiprecision::pow(Integer(10), k); }
+
+// The exact value of a double, as a rational.
+Rational exactly(double value) {
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);
+  Rational r{Integer(static_cast<long long>(std::ldexp(fraction, 53))), Integer(1)};
+  exponent -= 53;
+  if (exponent >= 0) {
+    r.num <<= exponent;
+  } else {
+    r.den <<= -exponent;
+  }
+  return r;
+}
+
+struct TextCase {
+  Rational value;
+  int digits;
+  const char* text;
+};
+
+void expect_texts(const std::vector<TextCase>& cases) {
+  for (const TextCase& row : cases) {
+    const RationalQuantity quantity(row.value);
+    EXPECT_EQ(row.text, certified_text(quantity, row.digits))
+        << row.value.num << "/" << row.value.den << " to " << row.digits;
+    EXPECT_EQ(row.text, certified_text(quantity, row.digits, Search::kBisection))
+        << row.value.num << "/" << row.value.den << " to " << row.digits << ", bisected";
+  }
+}
+
+TEST(CertifiedText, ExactTiesGoAwayFromZero) {
+  expect_texts({
+      {{1015625, power_of_ten(6)}, 6, "1.01563"},
+      {{-1015625, power_of_ten(6)}, 6, "-1.01563"},
+      {{1, 512}, 6, "0.00195313"},  // 0.001953125
+      {{1, 4}, 1, "0.3"},
+      {{-1, 4}, 1, "-0.3"},
+      {{19, 20}, 1, "1"},                          // 0.95
+      {{Integer(1) << 70, 1}, 6, "1.18059e+021"},  // 1180591620717411303424
+  });
+}
+
+TEST(CertifiedText, CarriesIntoTheNextPowerOfTen) {
+  expect_texts({
+      {{1999999, 2}, 6, "1e+006"},                  // 999999.5
+      {{9999995, power_of_ten(5)}, 6, "100"},       // 99.99995, below 100 the cells are finer
+      {{99999949, power_of_ten(6)}, 6, "99.9999"},  // 99.999949
+      {{99999995, power_of_ten(12)}, 6, "0.0001"},  // 9.9999995e-5
+      {{9999994999, power_of_ten(14)}, 6, "9.99999e-005"},
+      {{999999999999999995, power_of_ten(18)}, 17, "1"},
+  });
+}
+
+TEST(CertifiedText, DoublesPrintTheirExactValue) {
+  // The default text rounds twice: 297.051 and 5e-324 as 4.94066e-324 both ways.
+  expect_texts({
+      {exactly(297.0505), 6, "297.05"},
+      {exactly(0.1), 17, "0.10000000000000001"},
+      {exactly(DBL_MAX), 6, "1.79769e+308"},
+      {exactly(std::numeric_limits<double>::denorm_min()), 17, "4.9406564584124654e-324"},
+      {{1, 3}, 17, "0.33333333333333333"},
+      {{-2, 3}, 6, "-0.666667"},
+      {{0, 1}, 6, "0"},
+  });
+}
+
+TEST(CertifiedText, BeyondTheDoubleRange) {
+  expect_texts({
+      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
+      {{1, power_of_ten(1000)}, 6, "1e-1000"},
+      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+  });
+}
+
+TEST(CertifiedText, SquareRoots) {
+  EXPECT_EQ("1.41421", certified_text(SquareRootQuantity({2, 1}), 6));
+  // 1.4142135623730950488: the seventeenth digit is a zero, and is dropped.
+  EXPECT_EQ("1.414213562373095", certified_text(SquareRootQuantity({2, 1}), 17));
+  EXPECT_EQ("0.5", certified_text(SquareRootQuantity({1, 4}), 6));
+  EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({power_of_ten(600), 1}), 6));
+}
+
+std::string root_lines(double a, double b, double c, double d, int digits = 6,
+                       Search search = Search::kFromGuess) {
+  std::string out;
+  const Outcome outcome = append_root_lines(a, b, c, d, digits, out, search);
+  return outcome == Outcome::kRoots ? out : "outcome " + std::to_string(static_cast<int>(outcome));
+}
+
+struct RootsCase {
+  double a, b, c, d;
+  const char* lines;
+};
+
+void expect_roots(const std::vector<RootsCase>& cases) {
+  for (const RootsCase& row : cases) {
+    EXPECT_EQ(row.lines, root_lines(row.a, row.b, row.c, row.d))
+        << row.a << " " << row.b << " " << row.c << " " << row.d;
+    EXPECT_EQ(row.lines, root_lines(row.a, row.b, row.c, row.d, 6, Search::kBisection))
+        << row.a << " " << row.b << " " << row.c << " " << row.d << ", bisected";
+  }
+}
+
+TEST(ExactRoots, RealRootsAreRealAndAscending) {
+  expect_roots({
+      {1, -6, 11, -6, "x0=(1,0)\nx1=(2,0)\nx2=(3,0)\n"},
+      {-2, 12, -22, 12, "x0=(1,0)\nx1=(2,0)\nx2=(3,0)\n"},
+      {1, 0, -1, 0, "x0=(-1,0)\nx1=(0,0)\nx2=(1,0)\n"},
+      {1, 0, -2, 0, "x0=(-1.41421,0)\nx1=(0,0)\nx2=(1.41421,0)\n"},
+      // Roots 1e-12 and 0 beside 1e6: the formula prints 2.32831e-010+-0.00278966i.
+      {1, -1e6, 1e-6, 0, "x0=(0,0)\nx1=(1e-012,0)\nx2=(1e+006,0)\n"},
+  });
+}
+
+TEST(ExactRoots, RepeatedRootsRepeat) {
+  expect_roots({
+      {1, -3, 3, -1, "x0=(1,0)\nx1=(1,0)\nx2=(1,0)\n"},
+      {8, -12, 6, -1, "x0=(0.5,0)\nx1=(0.5,0)\nx2=(0.5,0)\n"},
+      {1, -4, 5, -2, "x0=(1,0)\nx1=(1,0)\nx2=(2,0)\n"},
+      {1, -5, 8, -4, "x0=(1,0)\nx1=(2,0)\nx2=(2,0)\n"},
+      {1, 0, 0, 0, "x0=(0,0)\nx1=(0,0)\nx2=(0,0)\n"},
+      {1, -2, 1, 0, "x0=(0,0)\nx1=(1,0)\nx2=(1,0)\n"},
+      {1, 1, 0, 0, "x0=(-1,0)\nx1=(0,0)\nx2=(0,0)\n"},
+  });
+}
+
+TEST(ExactRoots, ComplexPairs) {
+  expect_roots({
+      {1, 0, 0, -1, "x0=(1,0)\nx1=(-0.5,0.866025)\nx2=(-0.5,-0.866025)\n"},
+      {1, 0, 1, 0, "x0=(0,0)\nx1=(0,1)\nx2=(0,-1)\n"},   // purely imaginary
+      {1, 1, 1, 1, "x0=(-1,0)\nx1=(0,1)\nx2=(0,-1)\n"},  // and beside a real root
+      {1, 0, 3, 0, "x0=(0,0)\nx1=(0,1.73205)\nx2=(0,-1.73205)\n"},
+      {1, -3, 4, -2, "x0=(1,0)\nx1=(1,1)\nx2=(1,-1)\n"},  // the real root is u
+      {1, 0, 0, 8, "x0=(-2,0)\nx1=(1,1.73205)\nx2=(1,-1.73205)\n"},
+      {1e-300, 1, 1, 1, "x0=(-1e+300,0)\nx1=(-0.5,0.866025)\nx2=(-0.5,-0.866025)\n"},
+  });
+}
+
+TEST(ExactRoots, TiesAtEveryScale) {
+  // Roots 0.001953125, 1.015625 and 999999.5, times 2^k: exact coefficients.
+  for (const int k : {0, -40, 40, -300, 300}) {
+    const double s = std::ldexp(1.0, k);
+    const test::Coefficients c = test::from_roots(0x1p-9 * s, 1.015625 * s, 999999.5 * s);
+    std::string expected;
+    if (k == 0) {
+      expected = "x0=(0.00195313,0)\nx1=(1.01563,0)\nx2=(1e+006,0)\n";
+      EXPECT_EQ(expected, root_lines(c[0], c[1], c[2], c[3]));
+    }
+    // Every root is a tie exactly where the scaled value is one: compare with
+    // the certified text of each rational root.
+    std::string by_parts;
+    const Rational roots[] = {exactly(0x1p-9 * s), exactly(1.015625 * s), exactly(999999.5 * s)};
+    for (int i = 0; i < 3; ++i) {
+      by_parts +=
+          "x" + std::to_string(i) + "=(" + certified_text(RationalQuantity(roots[i]), 6) + ",0)\n";
+    }
+    EXPECT_EQ(by_parts, root_lines(c[0], c[1], c[2], c[3])) << "k = " << k;
+  }
+}
+
+TEST(ExactRoots, LowerDegrees) {
+  expect_roots({
+      {0, 1, 0, -4, "x0=(-2,0)\nx1=(2,0)\n"},
+      {0, 1, 2, 5, "x0=(-1,2)\nx1=(-1,-2)\n"},
+      {0, 1, 0, 1, "x0=(0,1)\nx1=(0,-1)\n"},
+      {0, 4, -4, 1, "x0=(0.5,0)\nx1=(0.5,0)\n"},
+      {0, 1, -1, -1, "x0=(-0.618034,0)\nx1=(1.61803,0)\n"},
+      {0, 0, 2, -1, "x0=(0.5,0)\n"},
+      {0, 0, 1, -297.0505, "x0=(297.05,0)\n"},
+      {0, 1, 0, 0, "x0=(0,0)\nx1=(0,0)\n"},
+      {0, 0, 0, 5, ""},
+      {0, 0, 0, -0.0, "outcome 1"},
+      {std::numeric_limits<double>::infinity(), 1, 1, 1, "outcome 2"},
+      {1, 1, std::numeric_limits<double>::quiet_NaN(), 1, "outcome 2"},
+  });
+}
+
+TEST(ExactRoots, BeyondTheDoubleRange) {
+  expect_roots({
+      {5e-324, DBL_MAX, 0, 1,
+       "x0=(-3.63857e+631,0)\nx1=(7.64405e-941,7.45834e-155)\nx2=(7.64405e-941,-7.45834e-155)\n"},
+      // The cube roots of 2^-1074 / DBL_MAX and of its inverse.
+      {DBL_MAX, 0, 0, -5e-324,
+       "x0=(3.01779e-211,0)\nx1=(-1.5089e-211,2.61349e-211)\n"
+       "x2=(-1.5089e-211,-2.61349e-211)\n"},
+      {5e-324, 0, 0, -DBL_MAX,
+       "x0=(3.31368e+210,0)\nx1=(-1.65684e+210,2.86973e+210)\n"
+       "x2=(-1.65684e+210,-2.86973e+210)\n"},
+  });
+}
+
+// The search from bounds alone finds what the guesses find, on every kind of
+// cubic and digit count.
+TEST(ExactRoots, BisectionAgreesWithTheGuesses) {
+  std::mt19937_64 random(20261222);
+  std::uniform_int_distribution<int> digits(1, 17);
+  for (const test::StudySet set : test::kStudySets) {
+    for (const test::Coefficients& c : test::study_cubics(set, 60, 7)) {
+      const int n = digits(random);
+      EXPECT_EQ(root_lines(c[0], c[1], c[2], c[3], n),
+                root_lines(c[0], c[1], c[2], c[3], n, Search::kBisection))
+          << test::study_set_name(set) << ": " << std::hexfloat << c[0] << " " << c[1] << " "
+          << c[2] << " " << c[3] << " with " << n << " digits";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace cubic::exact
