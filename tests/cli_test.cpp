@@ -206,6 +206,62 @@ TEST(Cli, StrictRejectsWhatIsNotANumberAsAWhole) {
                 "x1=(-0.5,0.866025)\nx2=(-0.5,-0.866025)\n");
 }
 
+TEST(Cli, ExactPrintsTheTrueRoots) {
+  struct ExactCase {
+    std::vector<std::string> arguments;
+    const char* out;
+    const char* err;
+    int status;
+  };
+  const ExactCase cases[] = {
+      {{"--exact", "1", "-6", "11", "-6"},
+       "1x^3+-6x^2+11x+-6=0\nx0=(1,0)\nx1=(2,0)\nx2=(3,0)\n",
+       "",
+       0},
+      {{"--exact", "1", "-1e6", "1e-6", "0"},
+       "1x^3+-1e+006x^2+1e-006x+0=0\nx0=(0,0)\nx1=(1e-012,0)\nx2=(1e+006,0)\n",
+       "",
+       0},
+      {{"--exact", "5e-324", "1.7976931348623157e308", "0", "1"},
+       "4.94066e-324x^3+1.79769e+308x^2+0x+1=0\nx0=(-3.63857e+631,0)\n"
+       "x1=(7.64405e-941,7.45834e-155)\nx2=(7.64405e-941,-7.45834e-155)\n",
+       "",
+       0},
+      {{"--exact", "0", "1", "0", "-4"}, "0x^3+1x^2+0x+-4=0\nx0=(-2,0)\nx1=(2,0)\n", "", 0},
+      {{"--exact", "0", "0", "0", "5"}, "0x^3+0x^2+0x+5=0\n", "", 0},
+      {{"--exact", "0", "-0", "0", "0"},
+       "0x^3+-0x^2+0x+0=0\n",
+       "cubic: every number is a root\n",
+       3},
+      {{"--exact", "1e999", "1", "1", "1"}, "", "cubic: exact roots need finite coefficients\n", 2},
+      // Options in any order, with 17 digits and with 1.
+      {{"--digits", "17", "--exact", "1", "0", "-2", "0"},
+       "1x^3+0x^2+-2x+0=0\nx0=(-1.414213562373095,0)\nx1=(0,0)\nx2=(1.414213562373095,0)\n",
+       "",
+       0},
+      {{"--exact", "--strict", "--digits", "1", "1", "0", "0", "-8"},
+       "1x^3+0x^2+0x+-8=0\nx0=(2,0)\nx1=(-1,2)\nx2=(-1,-2)\n",
+       "",
+       0},
+      {{"--strict", "--exact", "1", "2x", "3", "4"},
+       "",
+       "cubic: not a number: '2x' (coefficient b)\n",
+       2},
+  };
+  for (const ExactCase& row : cases) {
+    const test::RunResult run = run_cubic(row.arguments);
+    EXPECT_EQ(row.out, run.out) << row.arguments[1];
+    EXPECT_EQ(row.err, run.err) << row.arguments[1];
+    EXPECT_EQ(row.status, run.status) << row.arguments[1];
+  }
+  // The equation line of an all-zero equation that cannot be written.
+  RunOptions full_disk;
+  full_disk.stdout_path = "/dev/full";
+  const test::RunResult unwritten = run_cubic({"--exact", "0", "0", "0", "0"}, full_disk);
+  EXPECT_EQ(1, unwritten.status);
+  EXPECT_EQ(0u, unwritten.err.find("cubic: cannot write the output: ")) << unwritten.err;
+}
+
 // A locale whose decimal separator is a comma, built by the test fixture.
 RunOptions comma_locale() {
   const char* path = std::getenv("CUBIC_TEST_LOCPATH");

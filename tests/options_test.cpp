@@ -14,6 +14,7 @@ struct OptionCase {
   int digits;
   bool strict;
   std::size_t first_coefficient;
+  bool exact = false;
 };
 
 TEST(ParseInvocation, OptionsComeFirstInAnyOrder) {
@@ -29,6 +30,9 @@ TEST(ParseInvocation, OptionsComeFirstInAnyOrder) {
       {{L"--help"}, Mode::kHelp, 6, false, 0},
       {{L"-h"}, Mode::kHelp, 6, false, 0},
       {{L"--strict", L"--version"}, Mode::kVersion, 6, true, 1},
+      {{L"--exact", L"1", L"2", L"3", L"4"}, Mode::kEquation, 6, false, 1, true},
+      {{L"--digits", L"3", L"--exact", L"--strict", L"-"}, Mode::kStream, 3, true, 4, true},
+      {{L"1", L"2", L"3", L"4", L"--exact"}, Mode::kEquation, 6, false, 0, false},
       // Options only before the coefficients; help only as the one argument left.
       {{L"1", L"2", L"3", L"4", L"--strict"}, Mode::kEquation, 6, false, 0},
       {{L"--help", L"--version", L"1", L"2"}, Mode::kEquation, 6, false, 0},
@@ -40,6 +44,7 @@ TEST(ParseInvocation, OptionsComeFirstInAnyOrder) {
     EXPECT_EQ(row.digits, invocation.digits) << where;
     EXPECT_EQ(row.strict, invocation.strict) << where;
     EXPECT_EQ(row.first_coefficient, invocation.first_coefficient) << where;
+    EXPECT_EQ(row.exact, invocation.exact) << where;
   }
 }
 

@@ -108,6 +108,23 @@ TEST(Stream, OptionsApplyToEveryLine) {
   EXPECT_EQ(1, run.status);
 }
 
+TEST(Stream, ExactModeReportsEachLineAndNamesTheOnesWithoutRoots) {
+  const test::RunResult run =
+      run_cubic({"--exact", "--digits", "3", "-"},
+                with_input("1 -6 11 -6\n0 0 0 0\n1e999 1 1 1\n0 1 0 -2\n0 0 0 7\n"));
+  EXPECT_EQ(
+      "1x^3+-6x^2+11x+-6=0\nx0=(1,0)\nx1=(2,0)\nx2=(3,0)\n"
+      "0x^3+0x^2+0x+0=0\n"
+      "0x^3+1x^2+0x+-2=0\nx0=(-1.41,0)\nx1=(1.41,0)\n"
+      "0x^3+0x^2+0x+7=0\n",
+      run.out);
+  EXPECT_EQ(
+      "cubic: line 2: every number is a root\n"
+      "cubic: line 3: exact roots need finite coefficients\n",
+      run.err);
+  EXPECT_EQ(1, run.status);
+}
+
 // A co-process: each report is out before the program waits for the next line.
 TEST(Stream, AnswersLineByLine) {
   test::CoProcess cubic({"-"});
