@@ -9,7 +9,7 @@
 // on every start of the program, exact mode or not: some 44,000 instructions.
 // Nothing here uses the standard streams, so libstdc++'s header is skipped.
 #if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1
+#define _GLIBCXX_IOSTREAM 1  // NOLINT(bugprone-reserved-identifier): its own guard
 #endif
 
 #include <boost/multiprecision/cpp_int.hpp>
