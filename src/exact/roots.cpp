@@ -345,7 +345,8 @@ std::vector<Integer> scaled_integers(const double* values, std::size_t count) {
   std::vector<Integer> scaled(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (mantissa[i] != 0) {
-      scaled[i] = Integer(mantissa[i]) << (exponent[i] - least);
+      scaled[i] = mantissa[i];
+      scaled[i] <<= exponent[i] - least;
     }
   }
   return scaled;
