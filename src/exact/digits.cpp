@@ -14,7 +14,6 @@ namespace {
 constexpr int kGuessedCells = 3;
 // Every nonzero value exact mode prints lies in (2^-16000, 2^16000): roots
 // of the cubic within 2^2200 of 1, the complex pair's parts within 2^9000.
-// long double reaches 2^16383.
 constexpr int kBoundExponent = 16000;
 
 // |value| of a negative value.
@@ -115,14 +114,31 @@ Rational power_of_two(int exponent) {
 
 bool usable(long double guess) { return std::isfinite(guess) && guess > 0; }
 
-// Precondition: value > 0. A guess within 2^-bits of the value, by exact
-// bisection: first of the binary exponent, then of the digits.
-long double bisected_guess(const Quantity& value, long double start, int bits) {
+// mantissa * 2^exponent, exactly.
+struct Dyadic {
+  Integer mantissa;
+  int exponent;
+};
+
+Rational rational(const Dyadic& x) {
+  Rational r{x.mantissa, Integer(1)};
+  if (x.exponent >= 0) {
+    r.num <<= x.exponent;
+  } else {
+    r.den <<= -x.exponent;
+  }
+  return r;
+}
+
+// Precondition: value > 0. A dyadic within 2^-bits of the value, by exact
+// bisection: first of the binary exponent, then of the digits. No floating
+// point: where long double has less range (under an emulator), this still works.
+Dyadic bisected(const Quantity& value, long double start, int bits) {
   int low = -kBoundExponent;  // 2^low < value < 2^high
   int high = kBoundExponent;
   if (usable(start)) {
-    const int exponent = std::ilogb(start);
-    low = high = std::clamp(exponent, -kBoundExponent, kBoundExponent);
+    const int exponent = std::clamp(std::ilogb(start), -kBoundExponent, kBoundExponent);
+    low = high = exponent;
     for (int widen = 1; low > -kBoundExponent && value.compare(power_of_two(low)) <= 0;
          widen *= 2) {
       low = std::max(exponent - widen, -kBoundExponent);
@@ -136,48 +152,88 @@ long double bisected_guess(const Quantity& value, long double start, int bits) {
     const int middle = low + (high - low) / 2;
     const int side = value.compare(power_of_two(middle));
     if (side == 0) {
-      return std::ldexp(1.0L, middle);
+      return {Integer(1), middle};
     }
     (side > 0 ? low : high) = middle;
   }
-  // value in (2^low, 2^(low+1)) = (lo, hi) * 2^scale.
-  const int scale = low - bits;
-  Integer lo = Integer(1) << bits;
-  Integer hi = lo * 2;
-  const Integer den = Integer(1) << (scale < 0 ? -scale : 0);
-  const int num_shift = scale > 0 ? scale : 0;
-  while (hi - lo > 1) {
-    const Integer middle = (lo + hi) >> 1;
-    const int side = value.compare({middle << num_shift, den});
+  // value in (2^low, 2^(low+1)) = (lo, hi) * 2^(low - bits).
+  Dyadic lo{Integer(1) << bits, low - bits};
+  Integer hi = lo.mantissa * 2;
+  while (hi - lo.mantissa > 1) {
+    Dyadic middle{(lo.mantissa + hi) >> 1, lo.exponent};
+    const int side = value.compare(rational(middle));
     if (side == 0) {
-      lo = hi = middle;
-      break;
+      return middle;
     }
-    (side > 0 ? lo : hi) = middle;
+    if (side > 0) {
+      lo = std::move(middle);
+    } else {
+      hi = std::move(middle.mantissa);
+    }
   }
-  return std::ldexp(static_cast<long double>(lo.convert_to<long double>()) / std::ldexp(1.0L, bits),
-                    low);
+  return lo;
+}
+
+// round(x / 10^scale), a half rounding up: (2 num + den) / (2 den).
+Integer rounded_units(const Dyadic& x, int scale) {
+  Rational r = rational(x);
+  if (scale >= 0) {
+    r.den *= big_power_of_ten(scale);
+  } else {
+    r.num *= big_power_of_ten(-scale);
+  }
+  return (2 * r.num + r.den) / (2 * r.den);
+}
+
+// Precondition: x > 0. The cell x rounds to, exactly: floor(log10 x) is
+// within one of the estimate from the binary exponent, and the corrections
+// below go one way only.
+Cell cell_of(const Dyadic& x, int digits) {
+  constexpr double kLog10Of2 = 0.30102999566398119521;
+  const int top = static_cast<int>(msb(x.mantissa)) + x.exponent;  // 2^top <= x
+  int exponent = static_cast<int>(std::floor(top * kLog10Of2));
+  const Integer least(power_of_ten(digits - 1));
+  const Integer limit(power_of_ten(digits));
+  Integer units = rounded_units(x, exponent - digits + 1);
+  while (units >= limit) {
+    units = rounded_units(x, ++exponent - digits + 1);
+  }
+  while (units < least) {
+    units = rounded_units(x, --exponent - digits + 1);
+  }
+  return {exponent, units.convert_to<std::uint64_t>()};
+}
+
+// -1 if the value lies below the cell, +1 above it, 0 inside.
+int side_of_cell(const Quantity& value, const Cell& cell, int digits) {
+  if (value.compare(lower_end(cell, digits)) < 0) {
+    return -1;
+  }
+  // An exact tie at the upper end belongs above: away from zero.
+  return value.compare(upper_end(cell, digits)) >= 0 ? 1 : 0;
 }
 
 // Precondition: value > 0. The cell the value rounds to, ties going up.
 Cell certified_cell(const Quantity& value, int digits, Search search) {
   const long double start = search == Search::kFromGuess ? value.guess() : 0.0L;
-  // A cell is 10^-digits of its values wide; 4 bits more leave one cell to test.
-  const int bits = (digits * 10 + 2) / 3 + 4;
-  long double guess = usable(start) ? start : bisected_guess(value, start, bits);
-  Cell cell = cell_of(guess, digits);
-  for (int tried = 0;; ++tried) {
-    if (tried == kGuessedCells && search == Search::kFromGuess) {
-      cell = cell_of(bisected_guess(value, guess, bits), digits);
-    }
-    if (value.compare(lower_end(cell, digits)) < 0) {
-      cell = previous(cell, digits);
-    } else if (value.compare(upper_end(cell, digits)) >= 0) {
-      cell = next(cell, digits);  // an exact tie lands here: away from zero
-    } else {
-      return cell;
+  if (usable(start)) {
+    Cell cell = cell_of(start, digits);
+    for (int tried = 0; tried < kGuessedCells; ++tried) {
+      const int side = side_of_cell(value, cell, digits);
+      if (side == 0) {
+        return cell;
+      }
+      cell = side < 0 ? previous(cell, digits) : next(cell, digits);
     }
   }
+  // A cell is 10^-digits of its values wide; 4 bits more leave at most the
+  // neighbouring cell to try. The steps only ever go one way, so they end.
+  const int bits = (digits * 10 + 2) / 3 + 4;
+  Cell cell = cell_of(bisected(value, start, bits), digits);
+  for (int side = 0; (side = side_of_cell(value, cell, digits)) != 0;) {
+    cell = side < 0 ? previous(cell, digits) : next(cell, digits);
+  }
+  return cell;
 }
 
 // 123457, 2 -> "123457", 6, 2.

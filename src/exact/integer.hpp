@@ -12,7 +12,16 @@
 #define _GLIBCXX_IOSTREAM 1  // NOLINT(bugprone-reserved-identifier): its own guard
 #endif
 
+// GCC's -O2 sees the small-integer storage of a moved-from temporary as
+// "maybe uninitialized" inside the header; the warning is about Boost's code.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace cubic::exact {
 
