@@ -95,7 +95,7 @@ Cell cell_of(long double guess, int digits) {
   int exponent = static_cast<int>(std::floor(std::log10(guess)));
   const long double scaled = guess / std::pow(10.0L, exponent - digits + 1);
   const long double low = static_cast<long double>(power_of_ten(digits - 1));
-  if (!(scaled >= low)) {
+  if (!(scaled >= low) || !std::isfinite(scaled)) {  // a power of ten out of range
     return {exponent, power_of_ten(digits - 1)};
   }
   const auto mantissa = static_cast<std::uint64_t>(std::llround(scaled));
