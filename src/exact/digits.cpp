@@ -47,15 +47,19 @@ struct Cell {
   std::uint64_t mantissa;
 };
 
-// half_units / 2 * 10^scale as a rational: 2469131, -4 -> 246.9131 / 2.
-Rational half_units(std::uint64_t units, int scale) {
-  Rational r{Integer(units), Integer(2)};
+// r * 10^scale: 3/2, -2 -> 3/200.
+Rational times_power_of_ten(Rational r, int scale) {
   if (scale >= 0) {
     r.num *= big_power_of_ten(scale);
   } else {
     r.den *= big_power_of_ten(-scale);
   }
   return r;
+}
+
+// half_units / 2 * 10^scale as a rational: 2469131, -4 -> 246.9131 / 2.
+Rational half_units(std::uint64_t units, int scale) {
+  return times_power_of_ten({Integer(units), Integer(2)}, scale);
 }
 
 // 123457e-3 -> 123.4575: the first value that rounds to the next cell.
@@ -105,13 +109,6 @@ Cell cell_of(long double guess, int digits) {
   return {exponent, mantissa};
 }
 
-Rational power_of_two(int exponent) {
-  if (exponent >= 0) {
-    return {Integer(1) << exponent, Integer(1)};
-  }
-  return {Integer(1), Integer(1) << -exponent};
-}
-
 bool usable(long double guess) { return std::isfinite(guess) && guess > 0; }
 
 // mantissa * 2^exponent, exactly.
@@ -129,6 +126,8 @@ Rational rational(const Dyadic& x) {
   }
   return r;
 }
+
+Rational power_of_two(int exponent) { return rational({Integer(1), exponent}); }
 
 // Precondition: value > 0. A dyadic within 2^-bits of the value, by exact
 // bisection: first of the binary exponent, then of the digits. No floating
@@ -176,12 +175,7 @@ Dyadic bisected(const Quantity& value, long double start, int bits) {
 
 // round(x / 10^scale), a half rounding up: (2 num + den) / (2 den).
 Integer rounded_units(const Dyadic& x, int scale) {
-  Rational r = rational(x);
-  if (scale >= 0) {
-    r.den *= big_power_of_ten(scale);
-  } else {
-    r.num *= big_power_of_ten(-scale);
-  }
+  const Rational r = times_power_of_ten(rational(x), -scale);
   return (2 * r.num + r.den) / (2 * r.den);
 }
 

@@ -44,7 +44,4 @@ class SquareRootQuantity final : public Quantity {
   Rational square_;
 };
 
-// Near num / den, also where either lies beyond the range of long double.
-long double approximate(const Integer& num, const Integer& den);
-
 }  // namespace cubic::exact

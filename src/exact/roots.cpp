@@ -110,6 +110,7 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
 // ---------------------------------------------------------------------------
 // Exact quantities.
 
+// Takes an Integer, so that an arithmetic expression is evaluated first.
 int sign_of(const Integer& value) { return value.sign(); }
 
 // The sign of c[0] x^n + ... + c[n] at x = num / den: of the sum of
