@@ -1,7 +1,19 @@
 # Installation on Linux, and the Debian package (cpack -G DEB) with what
 # Debian's checker asks of it: a gzipped manual page, the copyright file, a
 # changelog, and one override for the deliberate static link.
-install(TARGETS cubic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+#
+# Three install components: "program" (the program and its documents, in both),
+# "deb" (the lintian override: only the package has it, since a full
+# `cmake --install` skips it) and "uninstall" (the uninstall script: only
+# `cmake --install` writes it, since cpack installs just the other two).
+set(uninstall_script ${CMAKE_INSTALL_DATADIR}/cubic/uninstall)
+set(install_destinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
+    ${CMAKE_INSTALL_DATADIR}/doc/cubic ${CMAKE_INSTALL_DATADIR}/cubic)
+install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake\")
+  cubic_uninstall_begin(\"\${CMAKE_INSTALL_PREFIX}/${uninstall_script}\" \"${install_destinations}\")"
+  COMPONENT uninstall)
+
+install(TARGETS cubic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 
 # gzip -n: no name or time stamp, so the file is the same on every build.
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/cubic.1.gz)
@@ -16,10 +28,15 @@ add_custom_command(OUTPUT ${changelog}
   COMMAND gzip -9 -n -c ${CMAKE_CURRENT_BINARY_DIR}/changelog > ${changelog}
   DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog VERBATIM)
 add_custom_target(package_documents ALL DEPENDS ${man_page} ${changelog})
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cubic)
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
+install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cubic
+  COMPONENT program)
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-  RENAME cubic)
+  RENAME cubic COMPONENT deb EXCLUDE_FROM_ALL)
+install(CODE "cubic_uninstall_end(\"\${CMAKE_INSTALL_PREFIX}/${uninstall_script}\")"
+  COMPONENT uninstall)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+  "${CMAKE_BINARY_DIR};${PROJECT_NAME};program;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};deb;/")
 
 set(CPACK_PACKAGE_CONTACT "${CUBIC_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CUBIC_PACKAGE_MAINTAINER}")

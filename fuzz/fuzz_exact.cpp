@@ -1,15 +1,16 @@
 // Four arbitrary doubles and a digit count through exact mode: one line per
 // root of the polynomial's degree, each part a number text, a complex pair's
-// lines conjugate, and the same lines when the search ignores its guesses.
+// lines conjugate. One exact solve per input; fuzz_exact_search compares the
+// search with its guesses against bisection.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "check.hpp"
 #include "exact/root_lines.hpp"
+#include "exact_input.hpp"
 
 namespace {
 
@@ -25,9 +26,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  double c[4] = {0, 0, 0, 0};
-  std::memcpy(c, data, size < sizeof c ? size : sizeof c);
-  const int digits = size > sizeof c ? 1 + data[sizeof c] % 17 : 6;
+  const cubic::fuzz::ExactInput input = cubic::fuzz::exact_input(data, size);
+  const double* c = input.c;
+  const int digits = input.digits;
   using cubic::exact::Outcome;
 
   std::string text;
@@ -72,9 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
   }
-  std::string bisected;
-  cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, bisected,
-                                  cubic::exact::Search::kBisection);
-  cubic::fuzz::check(bisected == text, "bisection finds the same digits", text + bisected);
   return 0;
 }

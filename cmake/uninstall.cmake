@@ -1,0 +1,58 @@
+# Run by `cmake --install` (not by cpack): writes PREFIX/share/cubic/uninstall,
+# a script that removes the files this install wrote, then the directories it
+# created, each only where it is then empty. A directory that existed before,
+# such as /usr/local/bin, is never removed, and neither is a file that cpack or
+# dpkg put elsewhere: the list is of this prefix's install alone.
+
+set(cubic_uninstall_template "${CMAKE_CURRENT_LIST_DIR}/uninstall.sh.in")
+
+# Before the first file is installed: of the destinations and their parents,
+# the directories that do not exist yet. Reinstalling over an earlier install
+# keeps what that one listed. Sets cubic_uninstall_lines.
+function(cubic_uninstall_begin script destinations)
+  set(lines "")
+  foreach(dir IN LISTS destinations)
+    if(NOT IS_ABSOLUTE "${dir}")
+      set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
+    endif()
+    get_filename_component(dir "${dir}" ABSOLUTE)
+    get_filename_component(parent "${dir}" DIRECTORY)
+    while(NOT EXISTS "$ENV{DESTDIR}${dir}" AND NOT parent STREQUAL dir)
+      list(APPEND lines "dir ${dir}")
+      set(dir "${parent}")
+      get_filename_component(parent "${dir}" DIRECTORY)
+    endwhile()
+  endforeach()
+  if(EXISTS "$ENV{DESTDIR}${script}")
+    file(STRINGS "$ENV{DESTDIR}${script}" earlier REGEX "^(file|dir) /")
+    list(APPEND lines ${earlier})
+  endif()
+  set(cubic_uninstall_lines "${lines}" PARENT_SCOPE)
+endfunction()
+
+# After the last file: the script, listing every file installed and then the
+# created directories, the deepest first. Adds the script to the manifest.
+function(cubic_uninstall_end script)
+  set(lines "${cubic_uninstall_lines}")
+  # The manifest's paths leave out DESTDIR, as the script's do.
+  foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES ITEMS "${script}")
+    list(APPEND lines "file ${file}")
+  endforeach()
+  list(REMOVE_DUPLICATES lines)
+  list(FILTER lines INCLUDE REGEX "^file ")
+  set(files "${lines}")
+  set(dirs "${cubic_uninstall_lines}")
+  list(FILTER dirs INCLUDE REGEX "^dir ")
+  list(REMOVE_DUPLICATES dirs)
+  # Descending order puts every directory before its parents.
+  list(SORT dirs ORDER DESCENDING)
+  list(JOIN files "\n" file_lines)
+  list(JOIN dirs "\n" dir_lines)
+  file(READ "${cubic_uninstall_template}" body)
+  string(REPLACE "@LIST@" "${file_lines}\n${dir_lines}" body "${body}")
+  message(STATUS "Installing: $ENV{DESTDIR}${script}")
+  file(WRITE "$ENV{DESTDIR}${script}" "${body}")
+  file(CHMOD "$ENV{DESTDIR}${script}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+       GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(CMAKE_INSTALL_MANIFEST_FILES ${CMAKE_INSTALL_MANIFEST_FILES} "${script}" PARENT_SCOPE)
+endfunction()
