@@ -3,12 +3,12 @@
 # created, each only where it is then empty. A directory that existed before,
 # such as /usr/local/bin, is never removed, and neither is a file that cpack or
 # dpkg put elsewhere: the list is of this prefix's install alone.
-
 set(cubic_uninstall_template "${CMAKE_CURRENT_LIST_DIR}/uninstall.sh.in")
 
 # Before the first file is installed: of the destinations and their parents,
-# the directories that do not exist yet. Reinstalling over an earlier install
-# keeps what that one listed. Sets cubic_uninstall_lines.
+# the directories that do not exist yet (/usr/local/share/doc/cubic, and
+# /usr/local/share/doc where it is new too). Reinstalling over an earlier
+# install keeps the lines that one wrote. Sets cubic_uninstall_lines.
 function(cubic_uninstall_begin script destinations)
   set(lines "")
   foreach(dir IN LISTS destinations)
@@ -30,22 +30,20 @@ function(cubic_uninstall_begin script destinations)
   set(cubic_uninstall_lines "${lines}" PARENT_SCOPE)
 endfunction()
 
-# After the last file: the script, listing every file installed and then the
-# created directories, the deepest first. Adds the script to the manifest.
+# After the last file: the script, listing the files installed (the
+# manifest's paths, which leave out DESTDIR) and then the created
+# directories, each before its parents. Adds the script to the manifest.
 function(cubic_uninstall_end script)
-  set(lines "${cubic_uninstall_lines}")
-  # The manifest's paths leave out DESTDIR, as the script's do.
+  set(files "${cubic_uninstall_lines}")
+  list(FILTER files INCLUDE REGEX "^file ")
   foreach(file IN LISTS CMAKE_INSTALL_MANIFEST_FILES ITEMS "${script}")
-    list(APPEND lines "file ${file}")
+    list(APPEND files "file ${file}")
   endforeach()
-  list(REMOVE_DUPLICATES lines)
-  list(FILTER lines INCLUDE REGEX "^file ")
-  set(files "${lines}")
+  list(REMOVE_DUPLICATES files)
   set(dirs "${cubic_uninstall_lines}")
   list(FILTER dirs INCLUDE REGEX "^dir ")
   list(REMOVE_DUPLICATES dirs)
-  # Descending order puts every directory before its parents.
-  list(SORT dirs ORDER DESCENDING)
+  list(SORT dirs ORDER DESCENDING)  # /a/b sorts before /a
   list(JOIN files "\n" file_lines)
   list(JOIN dirs "\n" dir_lines)
   file(READ "${cubic_uninstall_template}" body)
