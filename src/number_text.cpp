@@ -70,10 +70,10 @@ std::uint64_t digits_value(const FirstRounding& rounded) {
   return value;
 }
 
-// Whether magnitude is exactly halfway above the 17 digits, (10 D + 5) 10^t
-// with t = exponent - 17. A double m 2^q (m odd, below 2^53) is that only if
-// q = t < 0 and m 5^-t = 10 D + 5, as 10 D + 5 is odd and above 2^53:
-// 2^-25 = 2.98023223876953125e-8 sits halfway above 2.9802322387695312e-8.
+// Whether magnitude lies exactly halfway above the 17 digits D, at
+// (10 D + 5) 10^t with t = exponent - 17. A double m 2^q (m odd) is that only
+// if q = t and m = (10 D + 5) 5^t, so t < 0, as 10 D + 5 > 2^53 > m:
+// 2^-25 = 2.98023223876953125e-8 lies halfway above 2.9802322387695312e-8.
 bool is_halfway_above(double magnitude, const FirstRounding& rounded) {
   const int biased = binary64::biased_exponent(magnitude);
   const std::uint64_t bits = binary64::bits_of(magnitude);

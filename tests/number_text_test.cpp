@@ -347,16 +347,12 @@ TEST(NumberText, PropertyTiesRoundAwayFromZero) {
   }
 }
 
-// The decimal point of printf's digits is the locale's, two bytes in ps_AF
-// (U+066B); the text keeps ".".
-TEST(NumberText, LibraryDigitsWhateverTheLocale) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the test locales are built for glibc";
-#else
+#if defined(CUBIC_HAVE_FLOAT_CHARCONV) && !CUBIC_HAVE_FLOAT_CHARCONV
+// Built with printf's digits, whose decimal point is the locale's: two bytes
+// in ps_AF (U+066B). The text keeps ".".
+TEST(NumberText, PrintfDigitsWhateverTheLocale) {
   const char* path = std::getenv("CUBIC_TEST_LOCPATH");
-  if (path == nullptr) {
-    GTEST_SKIP() << "the suite's fixture builds the test locales";
-  }
+  ASSERT_NE(nullptr, path) << "the suite's fixture builds the test locales";
   setenv("LOCPATH", path, 1);
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
   for (const char* name : {"de_DE.UTF-8", "ps_AF.UTF-8"}) {
@@ -368,8 +364,8 @@ TEST(NumberText, LibraryDigitsWhateverTheLocale) {
     expect_texts({{from_bits(0x3E60000000000000), "2.98023e-008"}, {1e300, "1e+300"}});
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace cubic
