@@ -296,7 +296,7 @@ struct Tie {
 };
 
 Tie random_tie(std::mt19937_64& random, int digits) {
-  constexpr std::uint64_t kMantissaEnd = std::uint64_t{1} << 53;
+  constexpr std::uint64_t kMantissaEnd = binary64::kHiddenBit << 1;  // 2^53
   std::uint64_t low = 1;  // 10^digits <= T < 10^(digits + 1)
   for (int i = 0; i < digits; ++i) {
     low *= 10;
