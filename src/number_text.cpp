@@ -76,21 +76,20 @@ std::uint64_t digits_value(const FirstRounding& rounded) {
 // 2^-25 = 2.98023223876953125e-8 lies halfway above 2.9802322387695312e-8.
 bool is_halfway_above(double magnitude, const FirstRounding& rounded) {
   const int biased = binary64::biased_exponent(magnitude);
-  const std::uint64_t bits = binary64::bits_of(magnitude);
-  std::uint64_t odd = (bits & kMantissaMask) | (biased != 0 ? kHiddenBit : 0);
-  int power_of_two = (biased != 0 ? biased : 1) - kExponentBias - kMantissaBits;
-  for (; odd % 2 == 0; odd /= 2) {
-    ++power_of_two;
-  }
+  const std::uint64_t significand =
+      (binary64::bits_of(magnitude) & kMantissaMask) | (biased != 0 ? kHiddenBit : 0);
+  const int zeros = __builtin_ctzll(significand);  // nonzero, as magnitude > 0
+  const int power_of_two = (biased != 0 ? biased : 1) - kExponentBias - kMantissaBits + zeros;
   if (power_of_two != rounded.exponent - kFirstRoundingDigits || power_of_two >= 0) {
     return false;
   }
-  // Below 10^18 < 2^60 before each step, so the product never overflows.
+  // m 5^s, at most 10^18 < 2^60 before each step, so that it never overflows.
   const std::uint64_t halfway = 10 * digits_value(rounded) + 5;
-  for (int fives = -power_of_two; fives > 0 && odd <= halfway; --fives) {
-    odd *= 5;
+  std::uint64_t product = significand >> zeros;
+  for (int fives = -power_of_two; fives > 0 && product <= halfway; --fives) {
+    product *= 5;
   }
-  return odd == halfway;
+  return product == halfway;
 }
 
 // Room for "d.dddddddddddddddde+XXX" with a decimal point of a few bytes.
@@ -119,22 +118,21 @@ const char* write_scientific(char* out, char* end, double magnitude) {
 }
 #endif
 
-// "1.2345678901234567e-08", whatever its decimal point -> "12345678901234567", -8.
+// "1.2345678901234567e-08", whatever its decimal point -> "12345678901234567", -8:
+// the first digit, and the 16 before the "e".
 FirstRounding read_scientific(const char* text, const char* end) {
+  const char* e = end;
+  while (e > text && *--e != 'e') {
+  }
+  assert(*e == 'e' && e - text >= kFirstRoundingDigits + 1);
   FirstRounding out{};
   out.written = kFirstRoundingDigits;
-  int count = 0;
-  for (; text < end && *text != 'e'; ++text) {
-    if (*text >= '0' && *text <= '9' && count < kFirstRoundingDigits) {
-      out.digit[count++] = *text;
-    }
+  out.digit[0] = text[0];
+  std::memcpy(out.digit + 1, e - (kFirstRoundingDigits - 1), kFirstRoundingDigits - 1);
+  for (const char* c = e + 2; c < end; ++c) {
+    out.exponent = out.exponent * 10 + (*c - '0');
   }
-  assert(count == kFirstRoundingDigits && text < end);
-  const bool negative = *++text == '-';
-  for (++text; text < end; ++text) {
-    out.exponent = out.exponent * 10 + (*text - '0');
-  }
-  out.exponent = negative ? -out.exponent : out.exponent;
+  out.exponent = e[1] == '-' ? -out.exponent : out.exponent;
   return out;
 }
 
