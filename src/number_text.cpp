@@ -5,43 +5,40 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <limits>
 #include <string_view>
 #include <system_error>
 
-static_assert(std::numeric_limits<double>::is_iec559, "the formatter decodes IEEE 754 bits");
+#include "binary64.hpp"
 
 namespace cubic {
 namespace {
 
-constexpr int kMantissaBits = 52;
-constexpr int kExponentBits = 11;
-constexpr std::uint64_t kMantissaMask = (std::uint64_t{1} << kMantissaBits) - 1;
-constexpr std::uint64_t kExponentMask = ((std::uint64_t{1} << kExponentBits) - 1) << kMantissaBits;
-constexpr std::uint64_t kSignMask = std::uint64_t{1} << (kMantissaBits + kExponentBits);
-// The top fraction bit tells a quiet NaN from a signalling one.
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << (kMantissaBits - 1);
+using binary64::kExponentBias;
+using binary64::kExponentMask;
+using binary64::kHiddenBit;
+using binary64::kMantissaBits;
+using binary64::kMantissaMask;
+using binary64::kQuietBit;
+using binary64::kSignMask;
+
 // What invalid arithmetic (0/0, inf - inf) yields on x86: sign and quiet bit only.
 constexpr std::uint64_t kDefaultNan = kSignMask | kExponentMask | kQuietBit;
 
-// Rounded first to this many significant digits, then to the printed ones.
-constexpr int kExactDigits = kMaxSignificantDigits;
+// Every value is rounded first to this many significant digits, then from
+// those to the printed ones.
+constexpr int kFirstRoundingDigits = kMaxSignificantDigits;
 // The exponent form starts at 10^digits and below 10^-4.
 constexpr int kFixedExponentMin = -4;
 constexpr int kMinExponentDigits = 3;
-
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 char* append(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
 // Precondition: bits encode an infinity or a NaN.
 // inf -> 1.#INF, default NaN -> -1.#IND, other quiet NaNs -> 1.#QNAN.
 char* write_nonfinite(char* out, std::uint64_t bits) {
+  assert((bits & kExponentMask) == kExponentMask);
   if (bits == kDefaultNan) {
     return append(out, "-1.#IND");
   }
@@ -55,32 +52,103 @@ char* write_nonfinite(char* out, std::uint64_t bits) {
   return append(out, (fraction & kQuietBit) != 0 ? "1.#QNAN" : "1.#SNAN");
 }
 
-// The first 17 significant digits of a value, correctly rounded, and the
-// decimal exponent of the first: 0.1 -> "10000000000000001", -1.
-struct SeventeenDigits {
-  char digit[kExactDigits];
+// A value rounded to 17 significant digits, the first of the two roundings,
+// with the decimal exponent of its first digit; the leading `written` digits
+// are spelled out: 0.1 -> "10000000000000001", 17, -1.
+struct FirstRounding {
+  char digit[kFirstRoundingDigits];
+  int written;
   int exponent;
 };
 
-// "d.dddddddddddddddde+XXX": 17 digits, a point, "e", a sign, three digits.
-constexpr std::size_t kExactTextSize = kExactDigits + 6;
+// The 17 digits as an integer: "10000000000000001" -> 10000000000000001.
+std::uint64_t digits_value(const FirstRounding& rounded) {
+  std::uint64_t value = 0;
+  for (const char digit : rounded.digit) {
+    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  return value;
+}
+
+// Whether magnitude lies exactly halfway above the 17 digits D, at
+// (10 D + 5) 10^t with t = exponent - 17. A double m 2^q (m odd) is that only
+// if q = t and m = (10 D + 5) 5^t, so t < 0, as 10 D + 5 > 2^53 > m:
+// 2^-25 = 2.98023223876953125e-8 lies halfway above 2.9802322387695312e-8.
+bool is_halfway_above(double magnitude, const FirstRounding& rounded) {
+  const int biased = binary64::biased_exponent(magnitude);
+  const std::uint64_t significand =
+      (binary64::bits_of(magnitude) & kMantissaMask) | (biased != 0 ? kHiddenBit : 0);
+  const int zeros = __builtin_ctzll(significand);  // nonzero, as magnitude > 0
+  const int power_of_two = (biased != 0 ? biased : 1) - kExponentBias - kMantissaBits + zeros;
+  if (power_of_two != rounded.exponent - kFirstRoundingDigits || power_of_two >= 0) {
+    return false;
+  }
+  // m 5^s, at most 10^18 < 2^60 before each step, so that it never overflows.
+  const std::uint64_t halfway = 10 * digits_value(rounded) + 5;
+  std::uint64_t product = significand >> zeros;
+  for (int fives = -power_of_two; fives > 0 && product <= halfway; --fives) {
+    product *= 5;
+  }
+  return product == halfway;
+}
+
+// Room for "d.dddddddddddddddde+XXX" with a decimal point of a few bytes.
+constexpr std::size_t kScientificTextSize = kFirstRoundingDigits + 16;
+
+#if CUBIC_HAVE_FLOAT_CHARCONV
+// Precondition: magnitude finite, positive. 17 digits correctly rounded,
+// ties to even: "d.dddddddddddddddde+XX".
+const char* write_scientific(char* out, char* end, double magnitude) {
+  assert(std::isfinite(magnitude) && magnitude > 0);
+  const std::to_chars_result result =
+      std::to_chars(out, end, magnitude, std::chars_format::scientific, kFirstRoundingDigits - 1);
+  assert(result.ec == std::errc{});
+  return result.ptr;
+}
+#else
+// Precondition: magnitude finite, positive. Where the library has no to_chars
+// for doubles, printf gives the same digits: glibc and musl round correctly,
+// ties to even. Its decimal point is the locale's, which read_scientific skips.
+const char* write_scientific(char* out, char* end, double magnitude) {
+  assert(std::isfinite(magnitude) && magnitude > 0);
+  const int length = std::snprintf(out, static_cast<std::size_t>(end - out), "%.*e",
+                                   kFirstRoundingDigits - 1, magnitude);
+  assert(length > 0 && length < end - out);
+  return out + length;
+}
+#endif
+
+// "1.2345678901234567e-08", whatever its decimal point -> "12345678901234567", -8:
+// the first digit, and the 16 before the "e".
+FirstRounding read_scientific(const char* text, const char* end) {
+  const char* e = end;
+  while (e > text && *--e != 'e') {
+  }
+  assert(*e == 'e' && e - text >= kFirstRoundingDigits + 1);
+  FirstRounding out{};
+  out.written = kFirstRoundingDigits;
+  out.digit[0] = text[0];
+  std::memcpy(out.digit + 1, e - (kFirstRoundingDigits - 1), kFirstRoundingDigits - 1);
+  for (const char* c = e + 2; c < end; ++c) {
+    out.exponent = out.exponent * 10 + (*c - '0');
+  }
+  out.exponent = e[1] == '-' ? -out.exponent : out.exponent;
+  return out;
+}
 
 // Precondition: magnitude finite, positive. The library's conversion, which
-// handles every double but takes a few hundred instructions.
-SeventeenDigits seventeen_digits_by_library(double magnitude) {
-  char exact[kExactTextSize];
-  const std::to_chars_result result = std::to_chars(
-      exact, exact + sizeof exact, magnitude, std::chars_format::scientific, kExactDigits - 1);
-  assert(result.ec == std::errc{});
-  SeventeenDigits out{};
-  out.digit[0] = exact[0];
-  std::memcpy(out.digit + 1, exact + 2, kExactDigits - 1);
-  const char* exponent_text = exact + 2 + (kExactDigits - 1) + 1;  // past "e"
-  int exponent = 0;
-  const std::from_chars_result parsed = std::from_chars(exponent_text + 1, result.ptr, exponent);
-  assert(parsed.ec == std::errc{} && parsed.ptr == result.ptr);
-  static_cast<void>(parsed);
-  out.exponent = *exponent_text == '-' ? -exponent : exponent;
+// handles every double but takes a few hundred instructions; an exact tie,
+// which it rounds to even, goes up instead.
+FirstRounding first_rounding_by_library(double magnitude) {
+  assert(std::isfinite(magnitude) && magnitude > 0);
+  char text[kScientificTextSize];
+  FirstRounding out = read_scientific(text, write_scientific(text, text + sizeof text, magnitude));
+  if (is_halfway_above(magnitude, out)) {
+    // The 17th digit of a tie is 2 or 7 (m 5^s ends in 25 or 75), so no carry.
+    char& last = out.digit[kFirstRoundingDigits - 1];
+    assert(last == '2' || last == '7');
+    ++last;
+  }
   return out;
 }
 
@@ -89,8 +157,12 @@ __extension__ typedef unsigned __int128 Wide;
 
 constexpr std::uint64_t kTenTo16 = 10'000'000'000'000'000;
 constexpr std::uint64_t kTenTo17 = 10 * kTenTo16;
-// The exact path scales by 10^k for k up to this, so that m 10^k < 2^128.
+// The integer path scales by 10^k for k up to this, so that m 10^k < 2^128.
 constexpr int kMaxScale = 22;
+// It takes the values from 2^-19, where k reaches 22, to 2^52, from where a
+// double has no fraction left to shift out.
+constexpr int kIntegerPathMinExponent = -19;
+constexpr int kIntegerPathEndExponent = kMantissaBits;
 
 // 10^0 to 10^22, all below 2^64 but the last four.
 struct PowersOfTen {
@@ -131,89 +203,84 @@ void write_digits(std::uint32_t value, char* out, int count) {
 }
 
 constexpr std::uint64_t kTenTo9 = 1'000'000'000;
-constexpr int kHighDigits = kExactDigits - 9;  // 8
+constexpr int kHighDigits = kFirstRoundingDigits - 9;  // 8
 
-// Precondition: value < 10^17. Its 17 digits, leading zeros included; only
-// the first `needed` are written when needed <= 8, as six printed digits
-// and the one that rounds them need.
-void write_17_digits(std::uint64_t value, char* out, int needed) {
+// Precondition: value < 10^17. Spells out its 17 digits, leading zeros
+// included, or only the first 8 when `needed` <= 8 (six printed digits and
+// the one that rounds them), and says how many it wrote.
+int write_seventeen_digits(std::uint64_t value, char* out, int needed) {
+  assert(value < kTenTo17);
   write_digits(static_cast<std::uint32_t>(value / kTenTo9), out, kHighDigits);
-  if (needed > kHighDigits) {
-    write_digits(static_cast<std::uint32_t>(value % kTenTo9), out + kHighDigits, 9);
+  if (needed <= kHighDigits) {
+    return kHighDigits;
   }
+  write_digits(static_cast<std::uint32_t>(value % kTenTo9), out + kHighDigits, 9);
+  return kFirstRoundingDigits;
 }
 
-// Precondition: the value m 2^e is in [2^-19, 2^52). The same digits
-// as the library's, from exact integer arithmetic: with magnitude = m 2^e and
-// 10^k chosen so that m 10^k 2^e has 17 or 18 digits before its point,
-// round-half-even on the rest as the library does.
-SeventeenDigits seventeen_digits_exactly(std::uint64_t mantissa, int binary_exponent, int needed) {
-  // floor(log10(2^p)) = floor(p * 78913 / 2^18) for |p| < 1650; the value lies
-  // in [10^estimate, 10^(estimate + 2)).
+// Precondition: the value m 2^e is in [2^-19, 2^52), m with its hidden bit.
+// The first rounding by integer arithmetic: with 10^k chosen so that
+// m 10^k 2^e has 17 or 18 digits before its point, the 18th digit, or the
+// fraction past the 17th, rounds the 17th half up.
+FirstRounding first_rounding_by_integers(std::uint64_t mantissa, int binary_exponent, int needed) {
   const int top_bit = binary_exponent + kMantissaBits;
-  const int estimate = (top_bit * 78913) >> 18;  // arithmetic shift: floors
-  const int k = kExactDigits - 1 - estimate;
+  assert(mantissa >> kMantissaBits == 1 && top_bit >= kIntegerPathMinExponent &&
+         top_bit < kIntegerPathEndExponent);
+  // The value lies in [10^estimate, 10^(estimate + 2)).
+  const int estimate = binary64::floor_log10_pow2(top_bit);
+  const int k = kFirstRoundingDigits - 1 - estimate;
   assert(k >= 0 && k <= kMaxScale);
   const Wide scaled = Wide{mantissa} * kPowersOfTen.value[k];
   const int shift = -binary_exponent;  // 1 to 71 over the range
   assert(shift > 0 && shift < 128);
   std::uint64_t whole = static_cast<std::uint64_t>(scaled >> shift);
-  const Wide fraction = scaled & ((Wide{1} << shift) - 1);
-  const Wide half = Wide{1} << (shift - 1);
-  // Below: "more than half", "exactly half", with the dropped digit first.
-  bool above_half = false;
-  bool exactly_half = false;
-  int exponent = kExactDigits - 1 - k;
-  if (whole >= kTenTo17) {  // 18 digits: drop the last
-    const std::uint64_t dropped = whole % 10;
+  FirstRounding out{};
+  out.exponent = kFirstRoundingDigits - 1 - k;
+  bool round_up = false;
+  if (whole >= kTenTo17) {  // 18 digits: the last one rounds
+    round_up = whole % 10 >= 5;
     whole /= 10;
-    ++exponent;
-    above_half = dropped > 5 || (dropped == 5 && fraction != 0);
-    exactly_half = dropped == 5 && fraction == 0;
+    ++out.exponent;
   } else {
-    above_half = fraction > half;
-    exactly_half = fraction == half;
+    const Wide fraction = scaled & ((Wide{1} << shift) - 1);
+    round_up = fraction >= (Wide{1} << (shift - 1));
   }
-  if (above_half || (exactly_half && whole % 2 == 1)) {
-    ++whole;
-    if (whole == kTenTo17) {
-      whole = kTenTo16;
-      ++exponent;
-    }
+  if (round_up && ++whole == kTenTo17) {
+    whole = kTenTo16;
+    ++out.exponent;
   }
-  SeventeenDigits out;
-  write_17_digits(whole, out.digit, needed);
-  out.exponent = exponent;
+  out.written = write_seventeen_digits(whole, out.digit, needed);
   return out;
 }
 
-// Precondition: magnitude finite, positive. At least the first `needed`
-// digits are set.
-SeventeenDigits seventeen_digits(double magnitude, int needed) {
-  // Most coefficients and roots lie here. From 2^-19 on, k <= 22; below 2^52,
-  // the value has a fraction to shift out.
-  if (magnitude >= 0x1p-19 && magnitude < 0x1p52) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &magnitude, sizeof bits);
-    const std::uint64_t mantissa = (bits & kMantissaMask) | (std::uint64_t{1} << kMantissaBits);
-    const int biased = static_cast<int>((bits & kExponentMask) >> kMantissaBits);
-    constexpr int kExponentBias = 1023;
-    return seventeen_digits_exactly(mantissa, biased - kExponentBias - kMantissaBits, needed);
+// Precondition: magnitude finite, positive; 1 <= needed <= 17. At least the
+// first `needed` digits are written.
+FirstRounding first_rounding(double magnitude, int needed) {
+  assert(std::isfinite(magnitude) && magnitude > 0 && needed >= 1 &&
+         needed <= kFirstRoundingDigits);
+  // Most coefficients and roots lie here.
+  const int biased = binary64::biased_exponent(magnitude);
+  const int top_bit = biased - kExponentBias;
+  if (top_bit >= kIntegerPathMinExponent && top_bit < kIntegerPathEndExponent) {
+    const std::uint64_t mantissa = (binary64::bits_of(magnitude) & kMantissaMask) | kHiddenBit;
+    return first_rounding_by_integers(mantissa, top_bit - kMantissaBits, needed);
   }
-  return seventeen_digits_by_library(magnitude);
+  return first_rounding_by_library(magnitude);
 }
 
 // Precondition: magnitude finite, positive; 1 <= count <= 17.
 // Rounds to 17 significant digits, then those half up to count, so a tie at
 // the next digit goes away from zero: 1.015625 -> 1.01563, 999999.5 -> 1e+006.
 DecimalDigits round_to_digits(double magnitude, int count) {
-  assert(std::isfinite(magnitude) && magnitude > 0 && count >= 1 && count <= kExactDigits);
-  const SeventeenDigits exact = seventeen_digits(magnitude, count + 1);
+  assert(std::isfinite(magnitude) && magnitude > 0 && count >= 1 && count <= kFirstRoundingDigits);
+  const int needed = std::min(count + 1, kFirstRoundingDigits);
+  const FirstRounding first = first_rounding(magnitude, needed);
+  assert(first.written >= needed);
   DecimalDigits out{};
   out.count = count;
-  std::memcpy(out.digit, exact.digit, static_cast<std::size_t>(count));
-  out.exponent = exact.exponent;
-  if (count < kExactDigits && exact.digit[count] >= '5') {
+  std::memcpy(out.digit, first.digit, static_cast<std::size_t>(count));
+  out.exponent = first.exponent;
+  if (count < kFirstRoundingDigits && first.digit[count] >= '5') {
     int i = count - 1;
     while (i >= 0 && out.digit[i] == '9') {
       out.digit[i--] = '0';
@@ -238,6 +305,7 @@ bool use_fixed(int exponent, int digits) {
 // Drops zeros after the point, and the point if nothing follows it:
 // 1.50000 -> 1.5, 1.00000 -> 1. Precondition: [begin, end) holds a point.
 char* trim_fraction(const char* begin, char* end) {
+  assert(std::find(begin, static_cast<const char*>(end), '.') != end);
   while (end > begin && end[-1] == '0') {
     --end;
   }
@@ -291,7 +359,7 @@ char* write_exponent_form(char* out, const DecimalDigits& digits) {
 }  // namespace
 
 char* write_number_text(char* out, double value, int digits) {
-  const std::uint64_t bits = bits_of(value);
+  const std::uint64_t bits = binary64::bits_of(value);
   if ((bits & kExponentMask) == kExponentMask) {
     return write_nonfinite(out, bits);
   }
@@ -307,6 +375,8 @@ char* write_number_text(char* out, double value, int digits) {
 }
 
 char* write_decimal_digits(char* out, const DecimalDigits& rounded, int digits) {
+  assert(rounded.count == digits && digits >= 1 && digits <= kMaxSignificantDigits &&
+         rounded.digit[0] >= '1' && rounded.digit[0] <= '9');
   return use_fixed(rounded.exponent, digits) ? write_fixed(out, rounded)
                                              : write_exponent_form(out, rounded);
 }

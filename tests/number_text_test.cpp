@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cfloat>
+#include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <regex>
@@ -20,10 +23,11 @@ struct TextCase {
   const char* text;
 };
 
-void expect_texts(const std::vector<TextCase>& cases) {
+void expect_texts(const std::vector<TextCase>& cases, int digits = kDefaultDigits) {
   for (const TextCase& row : cases) {
-    EXPECT_EQ(row.text, number_text(row.value)) << "value " << std::hexfloat << row.value << " (0x"
-                                                << std::hex << test::bits_of(row.value) << ")";
+    EXPECT_EQ(row.text, number_text(row.value, digits))
+        << "value " << std::hexfloat << row.value << " (0x" << std::hex << test::bits_of(row.value)
+        << ")";
   }
 }
 
@@ -84,6 +88,29 @@ TEST(NumberText, SeventeenDigitsFirst) {
   });
 }
 
+// An exact tie at the 18th digit rounds the 17th up. The 17th digit of such
+// a tie is 2 or 7, and only on the 2 does this differ from ties to even.
+TEST(NumberText, SeventeenDigitTiesRoundHalfUp) {
+  expect_texts(
+      {
+          {from_bits(0x3FFCA08800000000), "1.7891921997070313"},  // 1.78919219970703125
+          {from_bits(0x4304A79D6E7CEB29), "726724267449701.13"},  // 726724267449701.125
+          {from_bits(0x430C6BF526340002), "1000000000000000.3"},  // 1000000000000000.25
+          {from_bits(0x40618AFE40000000), "140.34353637695313"},  // 140.343536376953125
+          {-from_bits(0x40618AFE40000000), "-140.34353637695313"},
+          // 9.00000762939453125: 18 digits before the point once scaled.
+          {from_bits(0x4022000100000000), "9.0000076293945313"},
+          // Below 2^-19, where the library's digits are used: 2^-25, 9 * 2^-24.
+          {from_bits(0x3E60000000000000), "2.9802322387695313e-008"},
+          {-from_bits(0x3E60000000000000), "-2.9802322387695313e-008"},
+          {from_bits(0x3EA2000000000000), "5.3644180297851563e-007"},
+          // A 7 goes up under either rule: 9.00002288818359375, 3 * 2^-25.
+          {from_bits(0x4022000300000000), "9.0000228881835938"},
+          {from_bits(0x3E78000000000000), "8.9406967163085938e-008"},
+      },
+      kMaxSignificantDigits);
+}
+
 TEST(NumberText, CarryIntoTheNextDecade) {
   expect_texts({
       {from_bits(0x4023FFFF583A53B9), "10"},       // 9.9999950000000002
@@ -94,6 +121,11 @@ TEST(NumberText, CarryIntoTheNextDecade) {
       {from_bits(0x3F1A36E20F35445D), "9.99999e-005"},
       {99999.95, "99999.9"},  // stored below the tie
   });
+  // The nearest doubles to 1e-14 and 1e98 lie below them, 9.9999999999999999882e-15
+  // and 9.9999999999999999769e+97, and round up to them at 17 digits.
+  expect_texts(
+      {{from_bits(0x3D06849B86A12B9B), "1e-014"}, {from_bits(0x5447688BB5394C25), "1e+098"}},
+      kMaxSignificantDigits);
 }
 
 TEST(NumberText, Zeros) {
@@ -186,9 +218,9 @@ TEST(NumberText, EveryDigitCountOverTiesAndCarries) {
   EXPECT_EQ(kMaxNumberText, number_text(-DBL_MIN * 0.9999999999999998, 17).size());
 }
 
-// Where most numbers of a report lie, the digits come from exact integer
-// arithmetic instead of the library: the same texts at every digit count.
-TEST(NumberText, PropertyExactDigitsMatchTheLibrary) {
+// Where most numbers of a report lie, from 2^-19 to 2^52, the digits come
+// from 128-bit integer arithmetic instead of the library.
+TEST(NumberText, PropertyIntegerDigitsMatchTheReference) {
   std::mt19937_64 random(20261224);
   std::uniform_int_distribution<int> exponent(-24, 56);
   for (int i = 0; i < 100000; ++i) {
@@ -209,18 +241,131 @@ TEST(NumberText, PropertyExactDigitsMatchTheLibrary) {
   }
 }
 
-// At 17 digits every finite double reads back exactly.
-TEST(NumberText, PropertySeventeenDigitsReadBack) {
+// Random bit patterns at every digit count, against the reference: the
+// library's digits (below 2^-19 and from 2^52 on) and printf's where the
+// library has none, which a second build of this suite checks.
+TEST(NumberText, PropertyEveryDigitCountOverRandomBitPatterns) {
+  std::mt19937_64 random(20261226);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = from_bits(random());
+    if (!std::isfinite(value) || value == 0) {
+      continue;
+    }
+    const test::ExactDecimal exact = test::exact_decimal(value);
+    for (int digits = 1; digits <= kMaxSignificantDigits; ++digits) {
+      ASSERT_EQ(test::reference_text(exact, std::signbit(value), digits),
+                number_text(value, digits))
+          << std::hexfloat << value << " " << digits;
+    }
+  }
+}
+
+// Every text reads back within half a unit of its last digit, to a double
+// with the same text, and at 17 digits to the very double. At 16 the first
+// rounding can carry a read-back up: 6626036.714171018 reads back as
+// 6626036.71417101845..., which is ...0185 at 17 digits and ...019 at 16.
+TEST(NumberText, PropertyTextReadsBackToItsDigits) {
   std::mt19937_64 random(20261223);
   for (int i = 0; i < 100000; ++i) {
     const double value = from_bits(random());
     if (!std::isfinite(value)) {
       continue;
     }
-    const std::string text = number_text(value, kMaxSignificantDigits);
-    ASSERT_TRUE(test::same_bits(value, std::strtod(text.c_str(), nullptr))) << text;
+    const std::string all = number_text(value, kMaxSignificantDigits);
+    ASSERT_TRUE(test::same_bits(value, std::strtod(all.c_str(), nullptr))) << all;
+    const int digits = 1 + static_cast<int>(random() % kMaxSignificantDigits);
+    const std::string text = number_text(value, digits);
+    const double read = std::strtod(text.c_str(), nullptr);
+    if (value == 0 || !std::isfinite(read)) {  // or rounded up past DBL_MAX, as 2e+308
+      continue;
+    }
+    ASSERT_TRUE(test::reads_back_within_half_a_unit(text, value, digits)) << text;
+    if (digits != kMaxSignificantDigits - 1) {
+      ASSERT_EQ(text, number_text(read, digits)) << std::hexfloat << value << " " << digits;
+    }
+  }
+  EXPECT_EQ("6626036.714171019", number_text(std::strtod("6626036.714171018", nullptr), 16));
+}
+
+// An exact tie (10 r + 5) 10^t with `digits` + 1 digits, held exactly by a
+// double: as T 10^-s = m 2^-s where T = m 5^s, or as (T 5^t) 2^t.
+struct Tie {
+  double value;
+  std::uint64_t halfway;  // T, ending in 5
+  int scale;              // t
+};
+
+Tie random_tie(std::mt19937_64& random, int digits) {
+  constexpr std::uint64_t kMantissaEnd = binary64::kHiddenBit << 1;  // 2^53
+  std::uint64_t low = 1;  // 10^digits <= T < 10^(digits + 1)
+  for (int i = 0; i < digits; ++i) {
+    low *= 10;
+  }
+  for (;;) {
+    if (random() % 2 == 0) {
+      const int s = 1 + static_cast<int>(random() % 25);
+      std::uint64_t five = 1;  // 5^25 < 2^59
+      for (int i = 0; i < s; ++i) {
+        five *= 5;
+      }
+      const std::uint64_t m_low = (low + five - 1) / five;
+      const std::uint64_t m_high = std::min((10 * low - 1) / five, kMantissaEnd - 1);
+      const std::uint64_t m = m_low <= m_high ? (m_low + random() % (m_high - m_low + 1)) | 1 : 0;
+      if (m != 0 && m <= m_high) {
+        return {std::ldexp(static_cast<double>(m), -s), m * five, -s};
+      }
+      continue;
+    }
+    const int t = static_cast<int>(random() % 23);
+    const std::uint64_t halfway = 10 * (low / 10 + random() % (low - low / 10)) + 5;
+    std::uint64_t odd = halfway;
+    for (int i = 0; i < t && odd < kMantissaEnd; ++i) {
+      odd *= 5;
+    }
+    if (odd < kMantissaEnd) {
+      return {std::ldexp(static_cast<double>(odd), t), halfway, t};
+    }
   }
 }
+
+// Exact ties at every digit count round away from zero: T / 10 + 1.
+TEST(NumberText, PropertyTiesRoundAwayFromZero) {
+  std::mt19937_64 random(20261225);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % kMaxSignificantDigits);
+    const Tie tie = random_tie(random, digits);
+    std::string up = std::to_string(tie.halfway / 10 + 1);
+    long exponent = digits + tie.scale;
+    if (static_cast<int>(up.size()) > digits) {  // 995 -> 100
+      up.pop_back();
+      ++exponent;
+    }
+    const bool negative = random() % 2 == 0;
+    const double value = negative ? -tie.value : tie.value;
+    ASSERT_EQ(test::reference_layout(negative, up, exponent), number_text(value, digits))
+        << tie.halfway << "e" << tie.scale << " at " << digits;
+  }
+}
+
+#if defined(CUBIC_HAVE_FLOAT_CHARCONV) && !CUBIC_HAVE_FLOAT_CHARCONV
+// Built with printf's digits, whose decimal point is the locale's: two bytes
+// in ps_AF (U+066B). The text keeps ".".
+TEST(NumberText, PrintfDigitsWhateverTheLocale) {
+  const char* path = std::getenv("CUBIC_TEST_LOCPATH");
+  ASSERT_NE(nullptr, path) << "the suite's fixture builds the test locales";
+  setenv("LOCPATH", path, 1);
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  for (const char* name : {"de_DE.UTF-8", "ps_AF.UTF-8"}) {
+    ASSERT_NE(nullptr, std::setlocale(LC_NUMERIC, name)) << name;
+    expect_texts({{from_bits(0x3E60000000000000), "2.9802322387695313e-008"},
+                  {-DBL_MAX, "-1.7976931348623157e+308"},
+                  {from_bits(1), "4.9406564584124654e-324"}},
+                 kMaxSignificantDigits);
+    expect_texts({{from_bits(0x3E60000000000000), "2.98023e-008"}, {1e300, "1e+300"}});
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
+}
+#endif
 
 }  // namespace
 }  // namespace cubic

@@ -5,24 +5,16 @@
 #include <complex>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "binary64.hpp"
+
 namespace cubic::test {
 
-inline std::uint64_t bits_of(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-inline double from_bits(std::uint64_t bits) {
-  double value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+using binary64::bits_of;
+using binary64::from_bits;
 
 inline ::testing::AssertionResult same_bits(double expected, double actual) {
   if (bits_of(expected) == bits_of(actual)) {
