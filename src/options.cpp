@@ -57,7 +57,16 @@ Mode mode_of_rest(const std::vector<std::wstring>& arguments, std::size_t first,
 
 bool is_option_spelling(std::wstring_view word) {
   return word == L"--strict" || word == L"--exact" || word == L"--digits" || word == L"--help" ||
-         word == L"--version" || word == kEndOfOptions;
+         word == L"--version";
+}
+
+// "--bogus" looks like an option, "--1" like a doubled sign.
+bool looks_like_an_option(std::wstring_view word) {
+  if (word.size() < 3 || word.substr(0, 2) != kEndOfOptions) {
+    return false;
+  }
+  const wchar_t first = word[2];
+  return (first >= L'a' && first <= L'z') || (first >= L'A' && first <= L'Z');
 }
 
 // "cubic --bogus 1 2 3" reads "--bogus" as a = 0: say so, since it is most
@@ -65,7 +74,7 @@ bool is_option_spelling(std::wstring_view word) {
 void warn_of_mistyped_options(const std::vector<std::wstring>& arguments, Invocation& invocation) {
   for (std::size_t i = 0; i < kCoefficients; ++i) {
     const std::wstring_view word = arguments[invocation.first_coefficient + i];
-    if (word.substr(0, 2) == kEndOfOptions && !is_option_spelling(word)) {
+    if (looks_like_an_option(word) && !is_option_spelling(word)) {
       invocation.warnings.push_back("'" + platform::display_text(word, kShownCharacters) +
                                     "' is not an option; read as a coefficient");
     }

@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace cubic::test {
 namespace {
@@ -27,6 +29,25 @@ std::vector<char*> pointers(const std::vector<std::string>& texts) {
 void check(bool ok, const char* what) {
   if (!ok) {
     throw std::runtime_error(what);
+  }
+}
+
+// The pause after each part of paced input.
+constexpr std::chrono::milliseconds kPause(300);
+
+// Writes the parts one by one with a pause after each, for input that
+// arrives over time; the reports they cause are short enough for the pipes.
+void write_paced(int in_fd, const std::vector<std::string>& parts) {
+  for (const std::string& part : parts) {
+    std::size_t written = 0;
+    while (written < part.size()) {
+      const ssize_t n = ::write(in_fd, part.data() + written, part.size() - written);
+      if (n < 0 && errno != EAGAIN && errno != EINTR) {
+        break;
+      }
+      written += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    std::this_thread::sleep_for(kPause);
   }
 }
 
@@ -113,9 +134,18 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
         "pipe");
   const int terminal = options.stdout_closed_terminal ? closed_terminal() : -1;
 
+  const bool piped = !options.input.empty() || !options.paced_input.empty();
+  if (options.nonblocking_input) {
+    // A flag of the pipe itself, which the program's descriptor shares.
+    check(fcntl(in_pipe[0], F_SETFL, fcntl(in_pipe[0], F_GETFL) | O_NONBLOCK) == 0, "fcntl");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (options.input.empty()) {
+  if (options.stdin_closed) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else if (options.stdin_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path, O_RDONLY, 0);
+  } else if (!piped) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   } else {
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
@@ -137,6 +167,14 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
   }
 
   RunResult result;
+  if (!options.paced_input.empty()) {
+    if (!options.input.empty()) {
+      write_paced(in_pipe[1], {options.input});
+    }
+    write_paced(in_pipe[1], options.paced_input);
+    close(in_pipe[1]);
+    in_pipe[1] = -1;
+  }
   exchange(in_pipe[1], options.input, out_pipe[0], err_pipe[0], result);
   result.status = wait_for(pid);
   return result;

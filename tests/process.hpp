@@ -23,6 +23,11 @@ struct RunOptions {
   const char* stdout_path = nullptr;    // a file instead of the captured pipe
   bool stdout_closed_terminal = false;  // a terminal whose other end is closed
   std::string input;                    // standard input; /dev/null when empty
+  // Standard input in parts with a pause after each, on a pipe; after input.
+  std::vector<std::string> paced_input;
+  bool nonblocking_input = false;    // the input pipe has O_NONBLOCK set
+  const char* stdin_path = nullptr;  // a path opened as standard input instead
+  bool stdin_closed = false;         // no standard input at all
 };
 
 RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions& options = {});
