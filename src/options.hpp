@@ -31,9 +31,9 @@ struct Invocation {
 // --exact, --strict and --digits N, and "--" ends them. --help, -h and
 // --version are options only as the one argument left after them, and "-"
 // is the stream only as the one argument left; any other text is a
-// coefficient, so "-1" is one. A coefficient that starts with "--" before
-// any "--" is almost surely a mistyped option, and is warned about unless
-// --strict rejects it anyway.
+// coefficient, so "-1" is one. A coefficient that starts with "--" and a
+// letter, before any "--", is almost surely a mistyped option: it is warned
+// about, unless --strict rejects it anyway.
 Invocation parse_invocation(const std::vector<std::wstring>& arguments);
 
 }  // namespace cubic

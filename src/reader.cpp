@@ -48,25 +48,37 @@ std::size_t skip_digits(std::basic_string_view<Char> text, std::size_t i) {
   return i;
 }
 
-// "e-12" at i -> the span of "-12"; "e", "e+" or "ex" -> not an exponent.
+// "e-12" at i -> the span of "-12" and the value -12, saturated at
+// +-kExponentSaturation; "e", "e+" or "ex" -> not an exponent.
 template <class Char>
-void scan_exponent(std::basic_string_view<Char> text, std::size_t i, NumberSpans& spans) {
+inline void scan_exponent(std::basic_string_view<Char> text, std::size_t i, NumberSpans& spans,
+                          std::int64_t& exponent) {
   if (i >= text.size() || !is_exponent_letter(code_of(text[i]))) {
     return;
   }
-  const std::size_t begin = i + 1;
-  const std::size_t digits =
-      begin < text.size() && is_sign(code_of(text[begin])) ? begin + 1 : begin;
-  const std::size_t end = skip_digits(text, digits);
-  if (end == digits) {
+  const std::size_t begin = ++i;
+  const bool negative = i < text.size() && code_of(text[i]) == '-';
+  i += i < text.size() && is_sign(code_of(text[i])) ? 1 : 0;
+  if (i >= text.size() || !is_digit(code_of(text[i]))) {
     return;
   }
+  std::int64_t value = 0;
+  for (; i < text.size() && is_digit(code_of(text[i])); ++i) {
+    if (value < kExponentSaturation) {
+      value = value * 10 + (code_of(text[i]) - '0');
+    }
+  }
+  value = std::min(value, kExponentSaturation);
+  exponent = negative ? -value : value;
   spans.exponent_begin = begin;
-  spans.exponent_end = spans.consumed = end;
+  spans.exponent_end = spans.consumed = i;
 }
 
+// The scan, and the exponent's value for the conversion. Inline: the common
+// short numbers cost the conversion little more than this.
 template <class Char>
-NumberSpans scan(std::basic_string_view<Char> text, wchar_t separator) {
+inline NumberSpans scan(std::basic_string_view<Char> text, wchar_t separator,
+                        std::int64_t& exponent) {
   NumberSpans spans;
   std::size_t i = 0;
   while (i < text.size() && is_space(code_of(text[i]))) {
@@ -87,26 +99,8 @@ NumberSpans scan(std::basic_string_view<Char> text, wchar_t separator) {
     return NumberSpans{};
   }
   spans.exponent_begin = spans.exponent_end = spans.consumed = i;
-  scan_exponent(text, i, spans);
+  scan_exponent(text, i, spans, exponent);
   return spans;
-}
-
-// The decimal exponent of a scanned number, saturated at
-// +-kExponentSaturation: "e-0012" -> -12.
-template <class Char>
-std::int64_t exponent_of(std::basic_string_view<Char> text, const NumberSpans& spans) {
-  std::size_t i = spans.exponent_begin;
-  if (i == spans.exponent_end) {
-    return 0;
-  }
-  const bool negative = code_of(text[i]) == '-';
-  i += is_sign(code_of(text[i])) ? 1 : 0;
-  std::int64_t exponent = 0;
-  for (; i < spans.exponent_end && exponent < kExponentSaturation; ++i) {
-    exponent = exponent * 10 + (code_of(text[i]) - '0');
-  }
-  exponent = std::min(exponent, kExponentSaturation);
-  return negative ? -exponent : exponent;
 }
 
 // The parts of a number that the conversion needs.
@@ -231,14 +225,17 @@ bool read_short_decimal(const Scanned<Char>& number, double& magnitude) {
 
 template <class Char>
 NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
-  const NumberSpans spans = scan(text, separator);
+  std::int64_t exponent = 0;
+  const NumberSpans spans = scan(text, separator, exponent);
   if (spans.consumed == 0) {
     return {0.0, 0};
   }
+  const Char* const data = text.data();
   const Scanned<Char> number{
-      spans.negative, text.substr(spans.integer_begin, spans.integer_end - spans.integer_begin),
-      text.substr(spans.fraction_begin, spans.fraction_end - spans.fraction_begin),
-      exponent_of(text, spans)};
+      spans.negative,
+      {data + spans.integer_begin, spans.integer_end - spans.integer_begin},
+      {data + spans.fraction_begin, spans.fraction_end - spans.fraction_begin},
+      exponent};
   double magnitude = 0;
   if (read_short_decimal(number, magnitude)) {
     return {number.negative ? -magnitude : magnitude, spans.consumed};
@@ -255,9 +252,15 @@ NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
 
 }  // namespace
 
-NumberSpans scan_number(std::wstring_view text, wchar_t separator) { return scan(text, separator); }
+NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
+  std::int64_t exponent = 0;
+  return scan(text, separator, exponent);
+}
 
-NumberSpans scan_number(std::string_view text, wchar_t separator) { return scan(text, separator); }
+NumberSpans scan_number(std::string_view text, wchar_t separator) {
+  std::int64_t exponent = 0;
+  return scan(text, separator, exponent);
+}
 
 NumberRead read_number(std::wstring_view text, wchar_t separator) { return read(text, separator); }
 
