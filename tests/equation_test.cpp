@@ -1,5 +1,6 @@
 // One equation: texts in, the outcome, the values read, the roots and the
 // report out, and the exit status each outcome gives.
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace cubic {
 namespace {
 
 using test::same_bits;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Wide texts for arguments; the strings must outlive the views.
 CoefficientTexts wide_texts(const std::vector<std::wstring>& texts) {
@@ -109,11 +112,11 @@ TEST(Equation, ResultHoldsTheValuesAndRoots) {
       append_equation_report(wide_texts({L"2", L"-0", L"1e400", L"-1e-400"}), {}, out);
   EXPECT_TRUE(same_bits(2.0, result.coefficients[0]));
   EXPECT_TRUE(same_bits(-0.0, result.coefficients[1]));
-  EXPECT_TRUE(same_bits(test::kInf, result.coefficients[2]));
+  EXPECT_TRUE(same_bits(kInf, result.coefficients[2]));
   EXPECT_TRUE(same_bits(0.0, result.coefficients[3]));
   RootTriple roots{};
-  solve_roots(2, -0.0, test::kInf, 0, roots);
-  EXPECT_EQ(report_text(2, -0.0, test::kInf, 0, roots), out);
+  solve_roots(2, -0.0, kInf, 0, roots);
+  EXPECT_EQ(report_text(2, -0.0, kInf, 0, roots), out);
   EXPECT_EQ(test::bits_of(roots.x1.real()), test::bits_of(result.roots.x1.real()));
   EXPECT_EQ(test::bits_of(roots.x2.imag()), test::bits_of(result.roots.x2.imag()));
 }
