@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -180,14 +181,18 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
   return result;
 }
 
-CoProcess::CoProcess(const std::vector<std::string>& arguments) {
+CoProcess::CoProcess(const std::vector<std::string>& arguments, const char* stdout_path) {
   int in_pipe[2];
   int out_pipe[2];
   check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0, "pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  if (stdout_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, stdout_path, O_WRONLY | O_TRUNC, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  }
   pid_ = spawn(arguments, {"LC_ALL=C.UTF-8"}, actions);
   close(in_pipe[0]);
   close(out_pipe[1]);
@@ -217,6 +222,16 @@ std::string CoProcess::read_lines(int lines) {
     lines -= c == '\n' ? 1 : 0;
   }
   return text;
+}
+
+int CoProcess::end_with(int signal) {
+  check(kill(pid_, signal) == 0, "kill");
+  close(in_);
+  close(out_);
+  int status = 0;
+  check(waitpid(pid_, &status, 0) == pid_, "waitpid");
+  pid_ = -1;
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
 }
 
 int CoProcess::finish() {

@@ -35,7 +35,8 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
 // cubic with pipes on standard input and output, for a dialogue line by line.
 class CoProcess {
  public:
-  explicit CoProcess(const std::vector<std::string>& arguments);
+  // Standard output is a pipe, or the file at stdout_path.
+  explicit CoProcess(const std::vector<std::string>& arguments, const char* stdout_path = nullptr);
   ~CoProcess();
   CoProcess(const CoProcess&) = delete;
   CoProcess& operator=(const CoProcess&) = delete;
@@ -45,6 +46,9 @@ class CoProcess {
   std::string read_lines(int lines);
   // Closes standard input and returns the exit status.
   int finish();
+  // Sends signal, closes standard input and returns the signal that ended
+  // the program, or -1 if it exited.
+  int end_with(int signal);
 
  private:
   pid_t pid_ = -1;

@@ -1,6 +1,9 @@
 // "cubic -" end to end: reports, diagnostics and exit status of a stream.
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +262,34 @@ TEST(Stream, FailedWriteStopsAtOnce) {
   EXPECT_EQ(1, run.status);
   EXPECT_TRUE(std::regex_match(run.err, std::regex("cubic: cannot write the output: .+\n")))
       << run.err;
+}
+
+// A signal that ends the program waits for the block of reports being
+// written: the output file ends with a whole report, whenever it comes.
+TEST(Stream, SignalsEndTheOutputBetweenReports) {
+  const std::string report = kCubicReport;
+  std::string lines;
+  for (int i = 0; i < 5000; ++i) {
+    lines += "1 -6 11 -6\n";
+  }
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    char path[] = "/tmp/cubic-signal-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    close(file);
+    test::CoProcess cubic({"-"}, path);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
+      cubic.write(lines);
+    }
+    EXPECT_EQ(signal, cubic.end_with(signal));
+    std::ifstream in(path, std::ios::binary);
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    unlink(path);
+    EXPECT_LT(0u, out.size()) << signal;
+    EXPECT_EQ(0u, out.size() % report.size()) << signal << ": " << out.size() << " bytes";
+    EXPECT_EQ(report, out.substr(out.size() - std::min(out.size(), report.size()))) << signal;
+  }
 }
 
 // As any filter: a reader that stops early ends the program (SIGPIPE), which
