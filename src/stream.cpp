@@ -136,7 +136,9 @@ class LineSplitter {
   LineSplitter() : bytes_(new char[kCapacity]) {}
 
   char* space() { return bytes_.get() + filled_; }
-  std::size_t room() const { return kCapacity - filled_; }
+  // One block at a time, whatever the input has, so that a short-lined
+  // stream touches no more of the buffer than that.
+  std::size_t room() const { return std::min(kBlock, kCapacity - filled_); }
 
   // Answers the lines that count new bytes at space() complete; false once
   // a write has failed.
