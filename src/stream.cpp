@@ -162,7 +162,8 @@ class LineSplitter {
   }
 
   // The start of the input once its first bytes show whether a byte order
-  // mark is there: 0 or kByteOrderMark.size(), or filled while they do not.
+  // mark is there, 0 or kByteOrderMark.size(); at_start_ stays true, and 0
+  // is returned, while they do not.
   std::size_t skip_byte_order_mark(std::size_t filled);
 
   std::unique_ptr<char[]> bytes_;  // not cleared: written before it is read
@@ -175,7 +176,7 @@ class LineSplitter {
 std::size_t LineSplitter::skip_byte_order_mark(std::size_t filled) {
   const std::string_view seen(bytes_.get(), filled);
   if (seen.size() < kByteOrderMark.size() && kByteOrderMark.substr(0, seen.size()) == seen) {
-    return filled;  // could still be one
+    return 0;  // could still be one
   }
   at_start_ = false;
   return seen.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
@@ -185,9 +186,9 @@ bool LineSplitter::take(std::size_t count, Stream& stream) {
   assert(count <= room());
   char* const bytes = bytes_.get();
   const std::size_t filled = filled_ + count;
-  std::size_t start = 0;  // of the current line
-  if (at_start_ && (start = skip_byte_order_mark(filled)) == filled) {
-    filled_ = filled;
+  std::size_t start = at_start_ ? skip_byte_order_mark(filled) : 0;  // of the current line
+  if (at_start_) {
+    filled_ = filled;  // too few bytes yet to tell
     return true;
   }
   if (after_carriage_ && filled > start) {

@@ -186,11 +186,10 @@ TEST(Stream, LineEnds) {
        with_input("\xEF\xBB\xBF"
                   "1 -6 11 -6\n"),
        kCubicReport, "", 0},
-      {"a byte order mark a byte at a time",
-       paced({"\xEF", "\xBB",
-              "\xBF"
-              "1 -6 11 -6\n"}),
+      {"a byte order mark a byte at a time", paced({"\xEF", "\xBB", "\xBF", "1 -6 11 -6\n"}),
        kCubicReport, "", 0},
+      {"the start of a byte order mark alone", with_input("\xEF\xBB"), "",
+       "cubic: line 1: expected four coefficients, got 1\n", 1},
       {"a read of one byte is not the end", paced({"\n", "1 -6 11 -6\n"}), kCubicReport, "", 0},
       {"a final short line without LF", with_input("9 9  5 6 7\n1 2 "),
        "9x^3+9x^2+5x+6=0\nx0=(-1.0657,0)\nx1=(0.0328485,0.790247)\nx2=(0.0328485,-0.790247)\n",
