@@ -121,6 +121,27 @@ void check_read(const std::wstring& text, wchar_t separator) {
                      "value is the correctly rounded prefix");
 }
 
+// Every byte from 0x80 on, which plain ASCII text lacks.
+const std::string kHighBytes = [] {
+  std::string bytes;
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    bytes.push_back(static_cast<char>(byte));
+  }
+  return bytes;
+}();
+
+// Plain ASCII bytes, as a stream's field is read: the same spans and the
+// same bits as the wide text of the same characters.
+void check_bytes(const std::string& bytes, const std::wstring& text, wchar_t separator) {
+  const cubic::NumberRead wide = cubic::read_number(text, separator);
+  const cubic::NumberRead narrow = cubic::read_number(bytes, separator);
+  cubic::fuzz::check(narrow.consumed == wide.consumed &&
+                         std::memcmp(&narrow.value, &wide.value, sizeof wide.value) == 0,
+                     "bytes read as their wide text");
+  const cubic::NumberSpans spans = cubic::scan_number(bytes, separator);
+  cubic::fuzz::check(spans.consumed == wide.consumed, "the scan consumes what the read does");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -135,5 +156,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::wstring text = cubic::platform::decode(argument.c_str());
   check_read(text, L'.');
   check_read(text, L',');
+  const std::string bytes(argument.c_str());
+  if (bytes.find_first_of(kHighBytes) == std::string::npos) {
+    check_bytes(bytes, text, L'.');
+    check_bytes(bytes, text, L',');
+  }
   return 0;
 }

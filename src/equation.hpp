@@ -1,11 +1,16 @@
 // One equation, the same for arguments and for lines of standard input:
-// four coefficient texts -> four doubles -> the roots -> the report.
+// four coefficient texts -> four doubles -> the roots -> the report, and
+// what happened, as one outcome that the exit status comes from.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "number_text.hpp"
+#include "reader.hpp"
+#include "solver.hpp"
 
 namespace cubic {
 
@@ -19,24 +24,67 @@ struct Settings {
   bool exact = false;   // the true roots, certified, instead of the formula's
 };
 
-// What append_equation_report returns besides a rejected text's index.
-constexpr int kAllRead = -1;
-// Exact mode only: all four coefficients are zero. The equation line is
-// appended, and no root line.
-constexpr int kEveryNumberIsARoot = -2;
-// Exact mode only: a coefficient is infinite or NaN. Nothing is appended.
-constexpr int kNotFinite = -3;
+// One coefficient's text: wide, or bytes that are all ASCII (a stream's
+// field in an ASCII-compatible encoding), which are read without widening.
+class CoefficientText {
+ public:
+  CoefficientText() = default;
+  explicit CoefficientText(std::wstring_view wide) : wide_(wide) {}
+  // Precondition: every byte is ASCII and not NUL.
+  static CoefficientText ascii(std::string_view bytes);
 
-// Appends the report of the equation whose coefficient texts are texts[0] to
-// texts[3] to out and returns kAllRead; with settings.strict, a text that is
-// not a number as a whole appends nothing and its index (0 for a) is returned.
-int append_equation_report(const std::wstring* texts, const Settings& settings, std::string& out);
+  NumberRead read(wchar_t separator) const;
+  // Whether the text is a number as a whole, as --strict asks.
+  bool is_whole_number(const NumberRead& read) const;
+  // The text as wide characters, for a message.
+  std::wstring wide() const;
 
-// The message for an outcome other than kAllRead: "every number is a root",
-// or not_a_number_message for a rejected text.
-std::string outcome_message(const std::wstring* texts, int outcome);
+ private:
+  std::wstring_view wide_;
+  std::string_view ascii_;
+  bool is_ascii_ = false;
+};
 
-// "not a number: '2x' (coefficient b)", the text cut at 40 characters.
-std::string not_a_number_message(const std::wstring& text, int index);
+using CoefficientTexts = std::array<CoefficientText, kCoefficients>;
+
+// Whether bytes can be read as CoefficientText::ascii: no NUL, none above 0x7F.
+bool is_plain_ascii(std::string_view bytes);
+
+// What happened to an equation, and to a whole run.
+enum class Outcome {
+  kAnswered,            // the whole report was appended
+  kNotANumber,          // --strict: a text is not a number as a whole; nothing appended
+  kEveryNumberIsARoot,  // --exact, all four zero: the equation line alone was appended
+  kNotFinite,           // --exact, a coefficient infinite or NaN: nothing appended
+  kUsageError,          // the arguments are not a command
+  kLinesRejected,       // a stream answered, but not every line
+  kWriteFailed,         // the output could not be written
+  kReadFailed,          // standard input could not be read
+};
+
+// The exit status of a run that ends in outcome: 0 when answered, 3 when
+// every number is a root, 2 for a usage error, a rejected argument or a
+// non-finite one with --exact, 1 for rejected lines or failed input or output.
+int exit_status(Outcome outcome);
+
+struct EquationResult {
+  Outcome outcome = Outcome::kAnswered;
+  std::size_t coefficient = 0;  // kNotANumber: the rejected text, 0 for a
+  // a, b, c and d as read, unless a text was rejected.
+  std::array<double, kCoefficients> coefficients{};
+  RootTriple roots{};  // the formula's roots, when answered without --exact
+};
+
+// Reads the equation from texts and appends its report to out, as far as
+// the outcome says.
+EquationResult append_equation_report(const CoefficientTexts& texts, const Settings& settings,
+                                      std::string& out);
+
+// The message for an outcome other than kAnswered: "every number is a root",
+// or "not a number: '2x' (coefficient b)" with the text cut at 40 characters.
+std::string outcome_message(const CoefficientTexts& texts, const EquationResult& result);
+
+// "expected four coefficients, got 2", for arguments and stream lines.
+std::string too_few_coefficients_message(std::size_t count);
 
 }  // namespace cubic

@@ -1,6 +1,5 @@
 // cubic a b c d: prints the equation read and the three roots of
 // a*x^3 + b*x^2 + c*x + d = 0. See usage_text() for the options.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,62 +11,60 @@
 
 namespace {
 
-constexpr int kWriteError = 1;
-constexpr int kUsageError = 2;
-constexpr int kEveryNumber = 3;
+using cubic::Outcome;
 
-int write_failed() {
-  const std::string reason = cubic::platform::last_error_text();
-  std::fprintf(stderr, "cubic: cannot write the output: %s\n", reason.c_str());
-  return kWriteError;
+// The equation of the arguments: the report, as far as it goes, then why
+// it stops there.
+Outcome run_equation(const std::vector<std::wstring>& arguments,
+                     const cubic::Invocation& invocation, cubic::platform::Output& output) {
+  cubic::CoefficientTexts texts;
+  for (std::size_t i = 0; i < cubic::kCoefficients; ++i) {
+    texts[i] = cubic::CoefficientText(arguments[invocation.first_coefficient + i]);
+  }
+  const cubic::EquationResult result =
+      cubic::append_equation_report(texts, invocation.settings, output.pending());
+  if (!output.flush()) {
+    return Outcome::kWriteFailed;
+  }
+  if (result.outcome != Outcome::kAnswered) {
+    output.diagnostic(cubic::outcome_message(texts, result));
+  }
+  return result.outcome;
+}
+
+Outcome run(const std::vector<std::wstring>& arguments, cubic::platform::Output& output) {
+  cubic::Invocation invocation = cubic::parse_invocation(arguments);
+  invocation.settings.separator = cubic::platform::decimal_separator();
+  for (const std::string& warning : invocation.warnings) {
+    output.diagnostic(warning);
+  }
+  switch (invocation.mode) {
+    case cubic::Mode::kHelp:
+      output.pending() = cubic::usage_text();
+      break;
+    case cubic::Mode::kVersion:
+      output.pending() = cubic::version_text();
+      break;
+    case cubic::Mode::kUsageError:
+      output.diagnostic(invocation.error, cubic::usage_text());
+      return Outcome::kUsageError;
+    case cubic::Mode::kStream:
+      return cubic::run_stream(invocation.settings, output);
+    case cubic::Mode::kEquation:
+      return run_equation(arguments, invocation, output);
+  }
+  return output.flush() ? Outcome::kAnswered : Outcome::kWriteFailed;
 }
 
 // A failed write (a full disk, a closed pipe or terminal) must not end in
-// status 0. fwrite can fail by itself, with nothing left for fflush to report.
-int write_all(const std::string& text, int status) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  if (!written || std::fflush(stdout) != 0) {
-    return write_failed();
+// status 0: it is reported once, with the system's reason.
+int exit_status_of_run(const std::vector<std::wstring>& arguments) {
+  cubic::platform::Output output;
+  const Outcome outcome = run(arguments, output);
+  if (outcome == Outcome::kWriteFailed) {
+    output.diagnostic("cannot write the output: " + output.failure());
   }
-  return status;
-}
-
-int usage_error(const std::string& reason) {
-  std::fprintf(stderr, "cubic: %s\n%s", reason.c_str(), cubic::usage_text().c_str());
-  return kUsageError;
-}
-
-int run(const std::vector<std::wstring>& arguments) {
-  const cubic::Invocation invocation = cubic::parse_invocation(arguments);
-  const cubic::Settings settings{cubic::platform::decimal_separator(), invocation.digits,
-                                 invocation.strict, invocation.exact};
-  switch (invocation.mode) {
-    case cubic::Mode::kHelp:
-      return write_all(cubic::usage_text(), 0);
-    case cubic::Mode::kVersion:
-      return write_all(cubic::version_text(), 0);
-    case cubic::Mode::kUsageError:
-      return usage_error(invocation.error);
-    case cubic::Mode::kStream: {
-      const int status = cubic::run_stream(settings, stdout);
-      return status == cubic::kStreamWriteError ? write_failed() : status;
-    }
-    case cubic::Mode::kEquation:
-      break;
-  }
-  const std::wstring* texts = &arguments[invocation.first_coefficient];
-  std::string report;
-  const int outcome = cubic::append_equation_report(texts, settings, report);
-  if (outcome == cubic::kAllRead) {
-    return write_all(report, 0);
-  }
-  // The equation line first, where there is one, then why no root lines follow.
-  const int status = outcome == cubic::kEveryNumberIsARoot ? kEveryNumber : kUsageError;
-  if (!report.empty() && write_all(report, status) != status) {
-    return kWriteError;
-  }
-  std::fprintf(stderr, "cubic: %s\n", cubic::outcome_message(texts, outcome).c_str());
-  return status;
+  return cubic::exit_status(outcome);
 }
 
 }  // namespace
@@ -76,7 +73,7 @@ int run(const std::vector<std::wstring>& arguments) {
 // The arguments as the platform split them, in UTF-16.
 int wmain(int argc, wchar_t** argv) {
   cubic::platform::use_user_locale();
-  return run(std::vector<std::wstring>(argv + 1, argv + argc));
+  return exit_status_of_run(std::vector<std::wstring>(argv + 1, argv + argc));
 }
 #else
 int main(int argc, char** argv) {
@@ -86,6 +83,6 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     arguments.push_back(cubic::platform::decode(argv[i]));
   }
-  return run(arguments);
+  return exit_status_of_run(arguments);
 }
 #endif

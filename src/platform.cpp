@@ -13,6 +13,8 @@
 #include <io.h>
 #else
 #include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -21,16 +23,49 @@ namespace {
 
 constexpr wchar_t kCutOff = L'\uFFFD';
 
-bool is_control(wchar_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || c == kCutOff;
+struct CodeRange {
+  std::uint32_t first;
+  std::uint32_t last;
+};
+
+// The format characters (general category Cf) of Unicode 15: soft hyphen,
+// Arabic number signs, zero-width and bidirectional controls, invisible
+// operators, the byte order mark, interlinear annotation, tag characters.
+constexpr CodeRange kFormatCharacters[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+bool is_format_character(std::uint32_t code) {
+  for (const CodeRange range : kFormatCharacters) {
+    if (code < range.first) {
+      return false;  // the ranges ascend
+    }
+    if (code <= range.last) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What a diagnostic must not show raw: controls (Cc), format characters (Cf),
+// the line and paragraph separators (Zl, Zp), and the mark of undecodable text.
+bool is_invisible(wchar_t c) {
+  const auto code = static_cast<std::uint32_t>(c);
+  return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029 ||
+         c == kCutOff || is_format_character(code);
 }
 
 #ifdef _WIN32
 // The C runtime's wcrtomb maps what its code page lacks to a look-alike
 // (U+2212 to "-"), which would misreport the text: only ASCII goes as is.
-bool shown_as_is(wchar_t c) { return c < 0x7F && !is_control(c); }
+bool shown_as_is(wchar_t c) { return c < 0x7F && !is_invisible(c); }
 #else
-bool shown_as_is(wchar_t c) { return !is_control(c); }
+bool shown_as_is(wchar_t c) { return !is_invisible(c); }
 #endif
 
 void append_escape(std::string& out, wchar_t c) {
@@ -47,11 +82,65 @@ void append_escape(std::string& out, wchar_t c) {
     default:
       break;
   }
+  // \x01, \u202E, and beyond the 16-bit codes \U000E0001.
   char escape[16];
   const auto code = static_cast<unsigned long>(static_cast<std::uint32_t>(c));
-  std::snprintf(escape, sizeof escape, code < 0x100 ? "\\x%02lX" : "\\u%04lX", code);
+  const char* format = code < 0x100 ? "\\x%02lX" : code < 0x10000 ? "\\u%04lX" : "\\U%08lX";
+  std::snprintf(escape, sizeof escape, format, code);
   out += escape;
 }
+
+#ifndef _WIN32
+// Waits until fd is ready for events: false, with errno set, if it cannot.
+bool wait_for(int fd, short events) {
+  pollfd ready{fd, events, 0};
+  return poll(&ready, 1, -1) >= 0 || errno == EINTR;
+}
+
+// A non-blocking descriptor waits as a blocking one would.
+bool would_block() { return errno == EAGAIN || errno == EWOULDBLOCK; }
+
+// Writes all of text to fd, resuming after partial and interrupted writes;
+// false with the reason if a write fails.
+bool write_all(int fd, std::string_view text, std::string& reason) {
+  while (!text.empty()) {
+    const ssize_t count = write(fd, text.data(), text.size());
+    if (count > 0) {
+      text.remove_prefix(static_cast<std::size_t>(count));
+    } else if (count == 0) {
+      errno = EIO;  // a device that takes nothing would never take the rest
+      break;
+    } else if (errno != EINTR && !(would_block() && wait_for(fd, POLLOUT))) {
+      break;
+    }
+  }
+  if (!text.empty()) {
+    reason = std::strerror(errno);
+  }
+  return text.empty();
+}
+
+// SIGINT, SIGTERM and SIGHUP wait while one block goes out, and end the
+// program only after it: a report is never cut in half.
+class HeldSignals {
+ public:
+  HeldSignals() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    sigaddset(&ending, SIGINT);
+    sigaddset(&ending, SIGTERM);
+    sigaddset(&ending, SIGHUP);
+    sigprocmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  HeldSignals(const HeldSignals&) = delete;
+  HeldSignals& operator=(const HeldSignals&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+#endif
 
 }  // namespace
 
@@ -146,19 +235,69 @@ std::string display_text(std::wstring_view text, std::size_t max_characters) {
   return out;
 }
 
-long read_input(char* buffer, std::size_t size) {
-  for (;;) {
 #ifdef _WIN32
+
+InputRead read_input(char* buffer, std::size_t size) {
+  for (;;) {
     const int count = _read(0, buffer, static_cast<unsigned>(size));
-#else
-    const ssize_t count = read(0, buffer, size);
-#endif
-    if (count >= 0 || errno != EINTR) {
-      return static_cast<long>(count);
+    if (count >= 0) {
+      return {static_cast<std::size_t>(count), false, {}};
+    }
+    if (errno != EINTR) {
+      return {0, true, std::strerror(errno)};
     }
   }
 }
 
-std::string last_error_text() { return std::strerror(errno); }
+bool Output::flush() {
+  if (!failed_ && !pending_.empty()) {
+    const bool written =
+        std::fwrite(pending_.data(), 1, pending_.size(), stdout) == pending_.size();
+    if (!written || std::fflush(stdout) != 0) {
+      failed_ = true;
+      failure_ = std::strerror(errno);
+    }
+  }
+  pending_.clear();
+  return !failed_;
+}
+
+void Output::diagnostic(std::string_view message, std::string_view details) {
+  flush();
+  const std::string text = "cubic: " + std::string(message) + "\n" + std::string(details);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+#else
+
+InputRead read_input(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t count = read(STDIN_FILENO, buffer, size);
+    if (count >= 0) {
+      return {static_cast<std::size_t>(count), false, {}};
+    }
+    if (errno != EINTR && !(would_block() && wait_for(STDIN_FILENO, POLLIN))) {
+      return {0, true, std::strerror(errno)};
+    }
+  }
+}
+
+bool Output::flush() {
+  if (!failed_ && !pending_.empty()) {
+    const HeldSignals held;
+    failed_ = !write_all(STDOUT_FILENO, pending_, failure_);
+  }
+  pending_.clear();
+  return !failed_;
+}
+
+void Output::diagnostic(std::string_view message, std::string_view details) {
+  flush();
+  const std::string text = "cubic: " + std::string(message) + "\n" + std::string(details);
+  std::string ignored;  // nowhere left to report a failed diagnostic
+  write_all(STDERR_FILENO, text, ignored);
+}
+
+#endif
 
 }  // namespace cubic::platform

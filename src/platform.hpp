@@ -1,5 +1,5 @@
 // The program's one seam with the operating system: the locale, the
-// arguments and standard input as wide text, and raw reads of the input.
+// arguments as wide text, reads of standard input, and the one Output.
 #pragma once
 
 #include <cstddef>
@@ -28,16 +28,47 @@ void decode_into(std::string_view bytes, std::wstring& text, bool ascii_compatib
 // Whether the locale's encoding maps every byte below 0x80 to the same code.
 bool ascii_compatible();
 
-// The text for a diagnostic: printable characters in the locale's encoding,
-// control characters escaped (\t, \x01, \u2028), at most max_characters of
-// them, then "..." if the text was longer.
+// The text for a diagnostic: printable characters in the locale's encoding;
+// controls, format characters and line and paragraph separators escaped
+// (\t, \x01, \u202E, \u2028), so that none is invisible or reorders the
+// line; at most max_characters of them, then "..." if the text was longer.
 std::string display_text(std::wstring_view text, std::size_t max_characters);
 
-// Reads what standard input has, up to size bytes, waiting only while it has
-// nothing: the count, 0 at its end, or -1 on an error.
-long read_input(char* buffer, std::size_t size);
+// What one read of standard input gave: count bytes, none at its end, or
+// the reason it failed.
+struct InputRead {
+  std::size_t count = 0;
+  bool failed = false;
+  std::string reason;  // the system's text, when failed
+};
 
-// The operating system's text for the last error (errno).
-std::string last_error_text();
+// Reads what standard input has, up to size bytes, waiting while it has
+// nothing (also where it is non-blocking); interrupted reads are retried.
+InputRead read_input(char* buffer, std::size_t size);
+
+// Standard output and standard error. Text is collected, then written as a
+// block with the signals that end a program held back until the block is
+// out, so that the output ends between two whole reports. After the first
+// failed write nothing more is written and the failure's reason is kept.
+class Output {
+ public:
+  // Where reports are appended until the next flush.
+  std::string& pending() { return pending_; }
+
+  // Writes out what is pending; false once any write has failed.
+  bool flush();
+
+  // Flushes, then writes "cubic: " message "\n" and details on standard error.
+  void diagnostic(std::string_view message, std::string_view details = {});
+
+  bool failed() const { return failed_; }
+  // The system's text for the first failed write.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  std::string pending_;
+  std::string failure_;
+  bool failed_ = false;
+};
 
 }  // namespace cubic::platform

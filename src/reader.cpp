@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cwctype>
 #include <limits>
 #include <system_error>
@@ -22,90 +23,100 @@ constexpr std::int64_t kExponentSaturation = 1'000'000'000'000'000;
 // Far outside the range of doubles (1e-324 to 1e308) yet short to write.
 constexpr std::int64_t kDecimalExponentLimit = 100000;
 
-bool is_space(wchar_t c) {
+// The code point a character of either kind of text stands for.
+std::uint32_t code_of(char c) { return static_cast<unsigned char>(c); }
+std::uint32_t code_of(wchar_t c) { return static_cast<std::uint32_t>(c); }
+
+bool is_space(std::uint32_t c) {
   if (c < 0x100) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0;
   }
   return std::iswspace(static_cast<std::wint_t>(c)) != 0;
 }
 
-bool is_digit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+bool is_digit(std::uint32_t c) { return c >= '0' && c <= '9'; }
 
-bool is_exponent_letter(wchar_t c) { return c == L'e' || c == L'E' || c == L'd' || c == L'D'; }
+bool is_sign(std::uint32_t c) { return c == '+' || c == '-'; }
 
-std::size_t skip_digits(std::wstring_view text, std::size_t i) {
-  while (i < text.size() && is_digit(text[i])) {
+bool is_exponent_letter(std::uint32_t c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+template <class Char>
+std::size_t skip_digits(std::basic_string_view<Char> text, std::size_t i) {
+  while (i < text.size() && is_digit(code_of(text[i]))) {
     ++i;
   }
   return i;
 }
 
-// Where the parts of a recognised number lie in the text.
-struct NumberSpans {
-  bool negative = false;
-  std::wstring_view integer_digits;
-  std::wstring_view fraction_digits;
-  std::int64_t exponent = 0;  // saturated at +-kExponentSaturation
-  std::size_t end = 0;        // 0 when there is no number
-};
-
-// "e-12" at i -> -12, end past it; "e", "e+" or "ex" -> not an exponent.
-bool scan_exponent(std::wstring_view text, std::size_t i, NumberSpans& spans) {
-  if (i >= text.size() || !is_exponent_letter(text[i])) {
-    return false;
+// "e-12" at i -> the span of "-12" and the value -12, saturated at
+// +-kExponentSaturation; "e", "e+" or "ex" -> not an exponent.
+template <class Char>
+inline void scan_exponent(std::basic_string_view<Char> text, std::size_t i, NumberSpans& spans,
+                          std::int64_t& exponent) {
+  if (i >= text.size() || !is_exponent_letter(code_of(text[i]))) {
+    return;
   }
-  ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
-    negative = text[i] == L'-';
-    ++i;
+  const std::size_t begin = ++i;
+  const bool negative = i < text.size() && code_of(text[i]) == '-';
+  i += i < text.size() && is_sign(code_of(text[i])) ? 1 : 0;
+  if (i >= text.size() || !is_digit(code_of(text[i]))) {
+    return;
   }
-  if (i >= text.size() || !is_digit(text[i])) {
-    return false;
-  }
-  std::int64_t exponent = 0;
-  for (; i < text.size() && is_digit(text[i]); ++i) {
-    if (exponent < kExponentSaturation) {
-      exponent = exponent * 10 + (text[i] - L'0');
+  std::int64_t value = 0;
+  for (; i < text.size() && is_digit(code_of(text[i])); ++i) {
+    if (value < kExponentSaturation) {
+      value = value * 10 + (code_of(text[i]) - '0');
     }
   }
-  exponent = exponent < kExponentSaturation ? exponent : kExponentSaturation;
-  spans.exponent = negative ? -exponent : exponent;
-  spans.end = i;
-  return true;
+  value = std::min(value, kExponentSaturation);
+  exponent = negative ? -value : value;
+  spans.exponent_begin = begin;
+  spans.exponent_end = spans.consumed = i;
 }
 
-NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
+// The scan, and the exponent's value for the conversion. Inline: the common
+// short numbers cost the conversion little more than this.
+template <class Char>
+inline NumberSpans scan(std::basic_string_view<Char> text, wchar_t separator,
+                        std::int64_t& exponent) {
   NumberSpans spans;
   std::size_t i = 0;
-  while (i < text.size() && is_space(text[i])) {
+  while (i < text.size() && is_space(code_of(text[i]))) {
     ++i;
   }
-  if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) {
-    spans.negative = text[i] == L'-';
+  if (i < text.size() && is_sign(code_of(text[i]))) {
+    spans.negative = code_of(text[i]) == '-';
     ++i;
   }
-  const std::size_t integer_end = skip_digits(text, i);
-  spans.integer_digits = text.substr(i, integer_end - i);
-  i = integer_end;
-  if (i < text.size() && text[i] == separator) {
-    const std::size_t fraction_end = skip_digits(text, i + 1);
-    spans.fraction_digits = text.substr(i + 1, fraction_end - i - 1);
-    i = fraction_end;
+  spans.integer_begin = i;
+  spans.integer_end = i = skip_digits(text, i);
+  spans.fraction_begin = spans.fraction_end = i;
+  if (i < text.size() && code_of(text[i]) == code_of(separator)) {
+    spans.fraction_begin = i + 1;
+    spans.fraction_end = i = skip_digits(text, i + 1);
   }
-  if (spans.integer_digits.empty() && spans.fraction_digits.empty()) {
+  if (spans.integer_begin == spans.integer_end && spans.fraction_begin == spans.fraction_end) {
     return NumberSpans{};
   }
-  spans.end = i;
-  scan_exponent(text, i, spans);
+  spans.exponent_begin = spans.exponent_end = spans.consumed = i;
+  scan_exponent(text, i, spans, exponent);
   return spans;
 }
+
+// The parts of a number that the conversion needs.
+template <class Char>
+struct Scanned {
+  bool negative;
+  std::basic_string_view<Char> integer_digits;
+  std::basic_string_view<Char> fraction_digits;
+  std::int64_t exponent;
+};
 
 // Digits, point, sticky digit, "e", sign and the digits of an exponent
 // within +-kDecimalExponentLimit.
 constexpr std::size_t kDecimalTextSize = kKeptDigits + 16;
 static_assert(kDecimalExponentLimit < 1'000'000 &&
-                  kKeptDigits + 1 + 1 + 1 + 1 + 6 <= kDecimalTextSize,
+                  kKeptDigits + 1 + 1 + 1 + 1 + 6 + 1 <= kDecimalTextSize,
               "room for the digits and a clamped exponent");
 
 // The significant digits of a number as "d.ddd...e<exponent>", for from_chars.
@@ -117,17 +128,19 @@ struct DecimalText {
 
 // Drops leading zeros and keeps up to kKeptDigits digits: "0012.50e1" ->
 // "1.250e2". Returns false when every digit is zero.
-bool normalise(const NumberSpans& spans, DecimalText& out) {
+template <class Char>
+bool normalise(const Scanned<Char>& number, DecimalText& out) {
   // The first significant digit stands for 10^(point - 1).
-  std::int64_t point = static_cast<std::int64_t>(spans.integer_digits.size());
+  std::int64_t point = static_cast<std::int64_t>(number.integer_digits.size());
   std::size_t kept = 0;
   bool sticky = false;
-  for (const std::wstring_view digits : {spans.integer_digits, spans.fraction_digits}) {
-    for (const wchar_t digit : digits) {
-      if (kept == 0 && digit == L'0') {
+  for (const std::basic_string_view<Char> digits :
+       {number.integer_digits, number.fraction_digits}) {
+    for (const Char digit : digits) {
+      if (kept == 0 && digit == Char{'0'}) {
         --point;
       } else if (kept == kKeptDigits) {
-        sticky = sticky || digit != L'0';
+        sticky = sticky || digit != Char{'0'};
       } else {
         out.chars[out.length++] = static_cast<char>(digit);
         if (kept++ == 0) {
@@ -142,7 +155,7 @@ bool normalise(const NumberSpans& spans, DecimalText& out) {
   if (sticky) {
     out.chars[out.length++] = '1';
   }
-  const std::int64_t exponent = point - 1 + spans.exponent;
+  const std::int64_t exponent = point - 1 + number.exponent;
   out.exponent = std::clamp(exponent, -kDecimalExponentLimit, kDecimalExponentLimit);
   out.chars[out.length++] = 'e';
   char* const end = out.chars.data() + out.chars.size();
@@ -150,11 +163,18 @@ bool normalise(const NumberSpans& spans, DecimalText& out) {
       std::to_chars(out.chars.data() + out.length, end, out.exponent);
   assert(written.ec == std::errc{});
   out.length = static_cast<std::size_t>(written.ptr - out.chars.data());
+  out.chars[out.length] = '\0';  // for strtod where from_chars lacks doubles
   return true;
 }
 
-// Precondition: text holds at least one nonzero digit.
+// Precondition: text holds at least one nonzero digit, its first.
 double convert_magnitude(const DecimalText& text) {
+  assert(text.length > 0 && text.chars[0] >= '1' && text.chars[0] <= '9');
+#ifndef CUBIC_HAVE_FLOAT_CHARCONV
+  // The "C" locale's strtod, as in the web build, reads the same text and
+  // gives +-HUGE_VAL (infinity) and the nearest subnormal or 0 outside the range.
+  return std::strtod(text.chars.data(), nullptr);
+#else
   double value = 0;
   const std::from_chars_result result = std::from_chars(
       text.chars.data(), text.chars.data() + text.length, value, std::chars_format::scientific);
@@ -164,6 +184,7 @@ double convert_magnitude(const DecimalText& text) {
     return text.exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
   }
   return value;
+#endif
 }
 
 // Significant digits that an integer below 2^53 always holds exactly.
@@ -177,21 +198,23 @@ constexpr double kPowersOfTen[kExactPowerOfTen + 1] = {
 // The common short number, w 10^q with w < 10^15 and |q| <= 22: w and 10^|q|
 // are exact doubles, so one multiplication or division rounds it correctly
 // ("-6.25" -> 625 / 10^2). False, with magnitude untouched, for any other.
-bool read_short_decimal(const NumberSpans& spans, double& magnitude) {
+template <class Char>
+bool read_short_decimal(const Scanned<Char>& number, double& magnitude) {
   std::uint64_t w = 0;
   int significant = 0;
-  for (const std::wstring_view digits : {spans.integer_digits, spans.fraction_digits}) {
-    for (const wchar_t digit : digits) {
-      if (w == 0 && digit == L'0') {
+  for (const std::basic_string_view<Char> digits :
+       {number.integer_digits, number.fraction_digits}) {
+    for (const Char digit : digits) {
+      if (w == 0 && digit == Char{'0'}) {
         continue;  // a leading zero
       }
       if (++significant > kExactIntegerDigits) {
         return false;
       }
-      w = w * 10 + static_cast<std::uint64_t>(digit - L'0');
+      w = w * 10 + (code_of(digit) - '0');
     }
   }
-  const std::int64_t q = spans.exponent - static_cast<std::int64_t>(spans.fraction_digits.size());
+  const std::int64_t q = number.exponent - static_cast<std::int64_t>(number.fraction_digits.size());
   if (w == 0 || q < -kExactPowerOfTen || q > kExactPowerOfTen) {
     return false;
   }
@@ -200,25 +223,47 @@ bool read_short_decimal(const NumberSpans& spans, double& magnitude) {
   return true;
 }
 
-}  // namespace
-
-NumberRead read_number(std::wstring_view text, wchar_t separator) {
-  const NumberSpans spans = scan_number(text, separator);
-  if (spans.end == 0) {
+template <class Char>
+NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
+  std::int64_t exponent = 0;
+  const NumberSpans spans = scan(text, separator, exponent);
+  if (spans.consumed == 0) {
     return {0.0, 0};
   }
+  const Char* const data = text.data();
+  const Scanned<Char> number{
+      spans.negative,
+      {data + spans.integer_begin, spans.integer_end - spans.integer_begin},
+      {data + spans.fraction_begin, spans.fraction_end - spans.fraction_begin},
+      exponent};
   double magnitude = 0;
-  if (read_short_decimal(spans, magnitude)) {
-    return {spans.negative ? -magnitude : magnitude, spans.end};
+  if (read_short_decimal(number, magnitude)) {
+    return {number.negative ? -magnitude : magnitude, spans.consumed};
   }
   DecimalText decimal;
-  if (!normalise(spans, decimal)) {
-    return {spans.negative ? -0.0 : 0.0, spans.end};  // "-0.00" keeps its sign
+  if (!normalise(number, decimal)) {
+    return {number.negative ? -0.0 : 0.0, spans.consumed};  // "-0.00" keeps its sign
   }
   magnitude = convert_magnitude(decimal);
   // An underflow to zero drops the sign: -1e-400 reads as +0.
-  const double value = spans.negative && magnitude != 0 ? -magnitude : magnitude;
-  return {value, spans.end};
+  const double value = number.negative && magnitude != 0 ? -magnitude : magnitude;
+  return {value, spans.consumed};
 }
+
+}  // namespace
+
+NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
+  std::int64_t exponent = 0;
+  return scan(text, separator, exponent);
+}
+
+NumberSpans scan_number(std::string_view text, wchar_t separator) {
+  std::int64_t exponent = 0;
+  return scan(text, separator, exponent);
+}
+
+NumberRead read_number(std::wstring_view text, wchar_t separator) { return read(text, separator); }
+
+NumberRead read_number(std::string_view text, wchar_t separator) { return read(text, separator); }
 
 }  // namespace cubic

@@ -71,10 +71,10 @@ std::string usage_text() {
          "  -h, --help    print this text\n"
          "  --version     print the version\n"
          "\n"
-         "Exit status: 0 on success, 1 if the output could not be written or a\n"
-         "line of standard input was rejected, 2 for a usage error or, with\n"
-         "--exact, a coefficient that is not finite, and 3 with --exact when every\n"
-         "number is a root.\n"
+         "Exit status: 0 on success, 1 if the output could not be written, the\n"
+         "input could not be read or a line of it was rejected, 2 for a usage\n"
+         "error or, with --exact, a coefficient that is not finite, and 3 with\n"
+         "--exact when every number is a root.\n"
          "See man cubic for the details.\n";
 }
 

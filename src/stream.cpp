@@ -1,18 +1,20 @@
 #include "stream.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "platform.hpp"
 
 namespace cubic {
 namespace {
 
 // Input is read, and output written, in blocks of this size.
 constexpr std::size_t kBlock = std::size_t{64} * 1024;
+// UTF-8's byte order mark, which some editors put at the start of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool is_separator(char c) { return c == ' ' || c == '\t'; }
 
@@ -41,43 +43,45 @@ std::size_t split_fields(std::string_view line,
   return count;
 }
 
+// Answers lines one by one, in order, numbering them from 1.
 class Stream {
  public:
-  Stream(const Settings& settings, std::FILE* output)
+  Stream(const Settings& settings, platform::Output& output)
       : settings_(settings), output_(output), ascii_(platform::ascii_compatible()) {
-    pending_.reserve(2 * kBlock);
+    output_.pending().reserve(2 * kBlock);
   }
 
   // Returns false once a write has failed.
   bool answer(std::string_view line) {
     ++line_number_;
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-    }
     std::array<std::string_view, kCoefficients> fields;
     const std::size_t count = split_fields(line, fields);
     if (count == 0) {
       return true;  // a blank line
     }
     if (count < kCoefficients) {
-      return reject("expected four coefficients, got " + std::to_string(count));
+      return reject(too_few_coefficients_message(count));
     }
+    CoefficientTexts texts;
     for (std::size_t i = 0; i < kCoefficients; ++i) {
-      platform::decode_into(fields[i], texts_[i], ascii_);
+      if (ascii_ && is_plain_ascii(fields[i])) {
+        texts[i] = CoefficientText::ascii(fields[i]);
+      } else {
+        platform::decode_into(fields[i], wide_[i], ascii_);
+        texts[i] = CoefficientText(wide_[i]);
+      }
     }
-    const int outcome = append_equation_report(texts_.data(), settings_, pending_);
-    if (outcome != kAllRead) {
-      return reject(outcome_message(texts_.data(), outcome));
+    const EquationResult result = append_equation_report(texts, settings_, output_.pending());
+    if (result.outcome != Outcome::kAnswered) {
+      return reject(outcome_message(texts, result));
     }
-    return pending_.size() < kBlock || flush();
+    return output_.pending().size() < kBlock || output_.flush();
   }
 
-  // Writes out what is pending; false if that fails.
-  bool flush() {
-    const bool written =
-        std::fwrite(pending_.data(), 1, pending_.size(), output_) == pending_.size();
-    pending_.clear();
-    return std::fflush(output_) == 0 && written;
+  // A line over kMaxLineBytes, found before its end: it counts as a line.
+  bool reject_long_line() {
+    ++line_number_;
+    return reject("line longer than " + std::to_string(kMaxLineBytes) + " bytes");
   }
 
   bool any_rejected() const { return any_rejected_; }
@@ -86,63 +90,163 @@ class Stream {
   // The reports so far go out first, so that a terminal shows both in order.
   bool reject(const std::string& reason) {
     any_rejected_ = true;
-    const bool flushed = flush();
-    std::fprintf(stderr, "cubic: line %zu: %s\n", line_number_, reason.c_str());
-    return flushed;
+    output_.diagnostic("line " + std::to_string(line_number_) + ": " + reason);
+    return !output_.failed();
   }
 
   const Settings settings_;
-  std::FILE* const output_;
+  platform::Output& output_;
   const bool ascii_;
   std::size_t line_number_ = 0;
   bool any_rejected_ = false;
-  std::string pending_;
-  std::array<std::wstring, kCoefficients> texts_;
+  std::array<std::wstring, kCoefficients> wide_;  // fields that are not plain ASCII
 };
+
+// The next line end at or after a position, for positions that only grow:
+// each byte is searched once for a line feed and once for a carriage return.
+class LineEnds {
+ public:
+  explicit LineEnds(const char* end) : end_(end), feed_(nullptr), carriage_(nullptr) {}
+
+  const char* next(const char* from) {
+    feed_ = find(from, feed_, '\n');
+    carriage_ = find(from, carriage_, '\r');
+    return std::min(feed_, carriage_);
+  }
+
+ private:
+  const char* find(const char* from, const char* known, char c) const {
+    if (known != nullptr && known >= from) {
+      return known;
+    }
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(end_ - from));
+    return found != nullptr ? static_cast<const char*>(found) : end_;
+  }
+
+  const char* const end_;
+  const char* feed_;
+  const char* carriage_;
+};
+
+// Cuts the input into lines. Holds the unfinished last line, at most
+// kMaxLineBytes of it; a longer one is rejected as soon as it is, and its
+// bytes are dropped up to its end.
+class LineSplitter {
+ public:
+  LineSplitter() : bytes_(new char[kCapacity]) {}
+
+  char* space() { return bytes_.get() + filled_; }
+  // One block at a time, whatever the input has, so that a short-lined
+  // stream touches no more of the buffer than that.
+  std::size_t room() const { return std::min(kBlock, kCapacity - filled_); }
+
+  // Answers the lines that count new bytes at space() complete; false once
+  // a write has failed.
+  bool take(std::size_t count, Stream& stream);
+
+  // At the end of the input: the last line, where it has no line end.
+  bool finish(Stream& stream) {
+    return skipping_ || filled_ == 0 || stream.answer({bytes_.get(), filled_});
+  }
+
+ private:
+  // An unfinished line within the limit, and a block of input after it.
+  static constexpr std::size_t kCapacity = kMaxLineBytes + kBlock;
+
+  bool end_line(std::string_view line, Stream& stream) {
+    if (skipping_) {
+      skipping_ = false;  // rejected when it passed the limit
+      return true;
+    }
+    return line.size() > kMaxLineBytes ? stream.reject_long_line() : stream.answer(line);
+  }
+
+  // The start of the input once its first bytes show whether a byte order
+  // mark is there, 0 or kByteOrderMark.size(); at_start_ stays true, and 0
+  // is returned, while they do not.
+  std::size_t skip_byte_order_mark(std::size_t filled);
+
+  std::unique_ptr<char[]> bytes_;  // not cleared: written before it is read
+  std::size_t filled_ = 0;         // bytes of the unfinished line
+  bool skipping_ = false;          // the unfinished line is too long
+  bool after_carriage_ = false;    // a line ended at a CR: an LF next is part of its end
+  bool at_start_ = true;           // whether a byte order mark may still come
+};
+
+std::size_t LineSplitter::skip_byte_order_mark(std::size_t filled) {
+  const std::string_view seen(bytes_.get(), filled);
+  if (seen.size() < kByteOrderMark.size() && kByteOrderMark.substr(0, seen.size()) == seen) {
+    return 0;  // could still be one
+  }
+  at_start_ = false;
+  return seen.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+}
+
+bool LineSplitter::take(std::size_t count, Stream& stream) {
+  assert(count <= room());
+  char* const bytes = bytes_.get();
+  const std::size_t filled = filled_ + count;
+  std::size_t start = at_start_ ? skip_byte_order_mark(filled) : 0;  // of the current line
+  if (at_start_) {
+    filled_ = filled;  // too few bytes yet to tell
+    return true;
+  }
+  if (after_carriage_ && filled > start) {
+    after_carriage_ = false;  // CR LF: the LF ends no second line
+    start += bytes[start] == '\n' ? 1 : 0;
+  }
+  LineEnds ends(bytes + filled);
+  for (const char* end = nullptr;
+       (end = ends.next(bytes + std::max(start, filled_))) != bytes + filled;) {
+    const auto at = static_cast<std::size_t>(end - bytes);
+    if (!end_line({bytes + start, at - start}, stream)) {
+      return false;
+    }
+    start = at + 1;
+    if (*end == '\r') {
+      after_carriage_ = start == filled;
+      start += start < filled && bytes[start] == '\n' ? 1 : 0;
+    }
+  }
+  std::size_t rest = filled - start;
+  if (!skipping_ && rest > kMaxLineBytes) {
+    skipping_ = true;
+    if (!stream.reject_long_line()) {
+      return false;
+    }
+  }
+  rest = skipping_ ? 0 : rest;
+  std::memmove(bytes, bytes + start, rest);
+  filled_ = rest;
+  return true;
+}
 
 }  // namespace
 
-int run_stream(const Settings& settings, std::FILE* output) {
+Outcome run_stream(const Settings& settings, platform::Output& output) {
   Stream stream(settings, output);
-  // Holds the unfinished last line after the complete ones: it grows only to
-  // the longest line, and each byte is scanned for a line feed once.
-  std::vector<char> buffer(kBlock);
-  std::size_t filled = 0;
-  std::size_t scanned = 0;
+  LineSplitter lines;
   for (;;) {
-    if (buffer.size() - filled < kBlock / 2) {
-      buffer.resize(2 * buffer.size());
-    }
-    const long count = platform::read_input(buffer.data() + filled, buffer.size() - filled);
-    if (count <= 0) {
-      break;  // the end, or an error, which ends the input as well
-    }
-    filled += static_cast<std::size_t>(count);
-    std::size_t line_start = 0;
-    for (const char* feed = nullptr;
-         (feed = static_cast<const char*>(
-              std::memchr(buffer.data() + scanned, '\n', filled - scanned))) != nullptr;) {
-      const std::size_t end = static_cast<std::size_t>(feed - buffer.data());
-      if (!stream.answer({buffer.data() + line_start, end - line_start})) {
-        return kStreamWriteError;
+    const platform::InputRead read = platform::read_input(lines.space(), lines.room());
+    if (read.failed) {
+      if (!output.flush()) {
+        return Outcome::kWriteFailed;
       }
-      line_start = scanned = end + 1;
+      output.diagnostic("cannot read the input: " + read.reason);
+      return Outcome::kReadFailed;
     }
-    std::memmove(buffer.data(), buffer.data() + line_start, filled - line_start);
-    filled -= line_start;
-    scanned = filled;
+    if (read.count == 0) {
+      break;
+    }
     // Every report is out before the next read may wait for more input.
-    if (!stream.flush()) {
-      return kStreamWriteError;
+    if (!lines.take(read.count, stream) || !output.flush()) {
+      return Outcome::kWriteFailed;
     }
   }
-  if (filled > 0 && !stream.answer({buffer.data(), filled})) {
-    return kStreamWriteError;
+  if (!lines.finish(stream) || !output.flush()) {
+    return Outcome::kWriteFailed;
   }
-  if (!stream.flush()) {
-    return kStreamWriteError;
-  }
-  return stream.any_rejected() ? kStreamRejectedLine : 0;
+  return stream.any_rejected() ? Outcome::kLinesRejected : Outcome::kAnswered;
 }
 
 }  // namespace cubic

@@ -132,6 +132,19 @@ TEST(Cli, HelpAndVersion) {
   EXPECT_EQ("0x^3+0x^2+1x+2=0", equation_line({"--help", "--version", "1", "2"}));
 }
 
+// A word that looks like an option among the coefficients is read as one,
+// with a warning, whatever standard error is; "--" ends the options.
+TEST(Cli, MistypedOptionsAreWarnedAbout) {
+  const test::RunResult run = run_cubic({"--bogus", "1", "2", "3"});
+  EXPECT_EQ(0, run.status);
+  EXPECT_EQ("0x^3+1x^2+2x+3=0\n", run.out.substr(0, run.out.find('\n') + 1));
+  EXPECT_EQ("cubic: '--bogus' is not an option; read as a coefficient\n", run.err);
+  const test::RunResult ended = run_cubic({"--", "--strict", "1", "0", "-8"});
+  EXPECT_EQ("", ended.err);
+  EXPECT_EQ("0x^3+1x^2+0x+-8=0\n", ended.out.substr(0, ended.out.find('\n') + 1));
+  expect_report({"--", "1", "-6", "11", "-6"}, kReports[1].report);
+}
+
 // "cubic: cannot write the output: REASON" and status 1, whether the failure
 // shows in fwrite (a terminal writes at once) or only in fflush (a full disk).
 TEST(Cli, FailedWriteIsAnError) {
@@ -166,7 +179,7 @@ TEST(Cli, DigitsSetsTheSignificantDigits) {
   // The exponent form from 10^digits on: 123456 has six digits, 999.5 rounds up.
   EXPECT_EQ("1.23e+005x^3+1.23e-005x^2+1e+003x+-0=0",
             equation_line({"--digits", "3", "123456", "0.000012345", "999.5", "-0"}));
-  for (const char* bad : {"0", "18", "x"}) {
+  for (const char* bad : {"0", "18", "x", "017", ":"}) {
     const test::RunResult run = run_cubic({"--digits", bad, "1", "2", "3", "4"});
     EXPECT_EQ(2, run.status);
     EXPECT_EQ("", run.out);
@@ -184,6 +197,25 @@ TEST(Cli, StrictRejectsWhatIsNotANumberAsAWhole) {
       {{"1", "2", "-", "4"}, "cubic: not a number: '-' (coefficient c)\n"},
       {{"1\t\x01", "2", "3", "4"}, "cubic: not a number: '1\\t\\x01' (coefficient a)\n"},
       {{"1\xFF", "2", "3", "4"}, "cubic: not a number: '1\\uFFFD' (coefficient a)\n"},
+      // Invisible and reordering characters, escaped by their kind: a byte
+      // order mark, a zero-width space, bidirectional controls, a line separator.
+      {{"1\xEF\xBB\xBF", "2", "3", "4"}, "cubic: not a number: '1\\uFEFF' (coefficient a)\n"},
+      {{"1",
+        "\xE2\x80\x8B"
+        "2",
+        "3", "4"},
+       "cubic: not a number: '\\u200B2' (coefficient b)\n"},
+      {{"1\xE2\x80\xAE"
+        "2",
+        "2", "3", "4"},
+       "cubic: not a number: '1\\u202E2' (coefficient a)\n"},
+      {{"1", "2",
+        "\xE2\x81\xA6"
+        "3",
+        "4"},
+       "cubic: not a number: '\\u20663' (coefficient c)\n"},
+      {{"1", "2", "3", "4\xE2\x80\xA8"}, "cubic: not a number: '4\\u2028' (coefficient d)\n"},
+      {{"--bogus", "2", "3", "4"}, "cubic: not a number: '--bogus' (coefficient a)\n"},
       {{std::string(50, '7') + "x", "2", "3", "4"},
        "cubic: not a number: '7777777777777777777777777777777777777777...' (coefficient a)\n"},
   };

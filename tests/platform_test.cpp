@@ -59,6 +59,10 @@ TEST(DisplayText, EscapesControlsAndCuts) {
                    40));                                  // U+2212 as UTF-8
   EXPECT_EQ("12\\uFFFD", display_text(L"12\uFFFD", 40));  // an undecodable rest
   EXPECT_EQ("abc...", display_text(L"abcdef", 3));
+  // Format characters, whatever block they are in; visible neighbours are not.
+  EXPECT_EQ("\\xAD\\u061C\\u200D\\u2064\\u206F\\uFFFB\\U000E0041",
+            display_text(L"\u00AD\u061C\u200D\u2064\u206F\uFFFB\U000E0041", 40));
+  EXPECT_EQ("\xC3\xA9\xE2\x80\x90\xE2\x81\xB0", display_text(L"\u00E9\u2010\u2070", 40));
   CtypeLocale posix("POSIX");
   CUBIC_REQUIRE_LOCALE(posix);
   EXPECT_EQ(

@@ -8,8 +8,11 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace cubic::test {
 namespace {
@@ -27,6 +30,25 @@ std::vector<char*> pointers(const std::vector<std::string>& texts) {
 void check(bool ok, const char* what) {
   if (!ok) {
     throw std::runtime_error(what);
+  }
+}
+
+// The pause after each part of paced input.
+constexpr std::chrono::milliseconds kPause(300);
+
+// Writes the parts one by one with a pause after each, for input that
+// arrives over time; the reports they cause are short enough for the pipes.
+void write_paced(int in_fd, const std::vector<std::string>& parts) {
+  for (const std::string& part : parts) {
+    std::size_t written = 0;
+    while (written < part.size()) {
+      const ssize_t n = ::write(in_fd, part.data() + written, part.size() - written);
+      if (n < 0 && errno != EAGAIN && errno != EINTR) {
+        break;
+      }
+      written += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    std::this_thread::sleep_for(kPause);
   }
 }
 
@@ -113,9 +135,18 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
         "pipe");
   const int terminal = options.stdout_closed_terminal ? closed_terminal() : -1;
 
+  const bool piped = !options.input.empty() || !options.paced_input.empty();
+  if (options.nonblocking_input) {
+    // A flag of the pipe itself, which the program's descriptor shares.
+    check(fcntl(in_pipe[0], F_SETFL, fcntl(in_pipe[0], F_GETFL) | O_NONBLOCK) == 0, "fcntl");
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (options.input.empty()) {
+  if (options.stdin_closed) {
+    posix_spawn_file_actions_addclose(&actions, 0);
+  } else if (options.stdin_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path, O_RDONLY, 0);
+  } else if (!piped) {
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   } else {
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
@@ -137,19 +168,31 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
   }
 
   RunResult result;
+  if (!options.paced_input.empty()) {
+    if (!options.input.empty()) {
+      write_paced(in_pipe[1], {options.input});
+    }
+    write_paced(in_pipe[1], options.paced_input);
+    close(in_pipe[1]);
+    in_pipe[1] = -1;
+  }
   exchange(in_pipe[1], options.input, out_pipe[0], err_pipe[0], result);
   result.status = wait_for(pid);
   return result;
 }
 
-CoProcess::CoProcess(const std::vector<std::string>& arguments) {
+CoProcess::CoProcess(const std::vector<std::string>& arguments, const char* stdout_path) {
   int in_pipe[2];
   int out_pipe[2];
   check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0, "pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  if (stdout_path != nullptr) {
+    posix_spawn_file_actions_addopen(&actions, 1, stdout_path, O_WRONLY | O_TRUNC, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  }
   pid_ = spawn(arguments, {"LC_ALL=C.UTF-8"}, actions);
   close(in_pipe[0]);
   close(out_pipe[1]);
@@ -179,6 +222,16 @@ std::string CoProcess::read_lines(int lines) {
     lines -= c == '\n' ? 1 : 0;
   }
   return text;
+}
+
+int CoProcess::end_with(int signal) {
+  check(kill(pid_, signal) == 0, "kill");
+  close(in_);
+  close(out_);
+  int status = 0;
+  check(waitpid(pid_, &status, 0) == pid_, "waitpid");
+  pid_ = -1;
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
 }
 
 int CoProcess::finish() {

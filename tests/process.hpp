@@ -23,6 +23,11 @@ struct RunOptions {
   const char* stdout_path = nullptr;    // a file instead of the captured pipe
   bool stdout_closed_terminal = false;  // a terminal whose other end is closed
   std::string input;                    // standard input; /dev/null when empty
+  // Standard input in parts with a pause after each, on a pipe; after input.
+  std::vector<std::string> paced_input;
+  bool nonblocking_input = false;    // the input pipe has O_NONBLOCK set
+  const char* stdin_path = nullptr;  // a path opened as standard input instead
+  bool stdin_closed = false;         // no standard input at all
 };
 
 RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions& options = {});
@@ -30,7 +35,8 @@ RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions&
 // cubic with pipes on standard input and output, for a dialogue line by line.
 class CoProcess {
  public:
-  explicit CoProcess(const std::vector<std::string>& arguments);
+  // Standard output is a pipe, or the file at stdout_path.
+  explicit CoProcess(const std::vector<std::string>& arguments, const char* stdout_path = nullptr);
   ~CoProcess();
   CoProcess(const CoProcess&) = delete;
   CoProcess& operator=(const CoProcess&) = delete;
@@ -40,6 +46,9 @@ class CoProcess {
   std::string read_lines(int lines);
   // Closes standard input and returns the exit status.
   int finish();
+  // Sends signal, closes standard input and returns the signal that ended
+  // the program, or -1 if it exited.
+  int end_with(int signal);
 
  private:
   pid_t pid_ = -1;

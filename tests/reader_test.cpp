@@ -25,16 +25,36 @@ struct ReadCase {
 
 // Strict reading accepts a text exactly where it is consumed as a whole.
 bool accepted_as_strict(const std::wstring& text, wchar_t separator) {
-  const std::wstring texts[] = {text, L"1", L"1", L"1"};
+  const CoefficientTexts texts = {CoefficientText(text), CoefficientText(L"1"),
+                                  CoefficientText(L"1"), CoefficientText(L"1")};
   std::string report;
-  return append_equation_report(texts, {separator, kDefaultDigits, true}, report) == kAllRead;
+  const Settings strict{separator, kDefaultDigits, true};
+  return append_equation_report(texts, strict, report).outcome == Outcome::kAnswered;
+}
+
+// The bytes of a text that is all ASCII, which the byte entry point reads.
+bool ascii_bytes(const std::wstring& text, std::string& bytes) {
+  bytes.clear();
+  for (const wchar_t c : text) {
+    if (c <= 0 || c >= 0x80) {
+      return false;
+    }
+    bytes.push_back(static_cast<char>(c));
+  }
+  return true;
 }
 
 void expect_reads(const std::vector<ReadCase>& cases, wchar_t separator = L'.') {
+  std::string bytes;
   for (const ReadCase& row : cases) {
     const NumberRead read = read_number(row.input, separator);
     EXPECT_TRUE(same_bits(row.value, read.value)) << "input: " << testing::PrintToString(row.input);
     EXPECT_EQ(row.consumed, read.consumed) << "input: " << testing::PrintToString(row.input);
+    if (ascii_bytes(row.input, bytes)) {
+      const NumberRead as_bytes = read_number(bytes, separator);
+      EXPECT_TRUE(same_bits(row.value, as_bytes.value)) << "bytes: " << bytes.substr(0, 40);
+      EXPECT_EQ(row.consumed, as_bytes.consumed) << "bytes: " << bytes.substr(0, 40);
+    }
     const bool whole = row.consumed > 0 && row.consumed == row.input.size();
     EXPECT_EQ(whole, accepted_as_strict(row.input, separator))
         << "input: " << testing::PrintToString(row.input);
@@ -183,6 +203,44 @@ TEST(ReadNumber, LongArguments) {
   });
 }
 
+// Where each part of a number lies, without converting it.
+TEST(ScanNumber, SpansOfTheParts) {
+  struct SpanCase {
+    std::wstring input;
+    NumberSpans spans;  // negative, integer, fraction, exponent, consumed
+  };
+  const std::vector<SpanCase> cases = {
+      {L" -12.5e+3x", {true, 2, 4, 5, 6, 7, 9, 9}},
+      {L"7", {false, 0, 1, 1, 1, 1, 1, 1}},
+      {L"+.25", {false, 1, 1, 2, 4, 4, 4, 4}},
+      {L"3.", {false, 0, 1, 2, 2, 2, 2, 2}},
+      {L"1d-07", {false, 0, 1, 1, 1, 2, 5, 5}},
+      {L"1e+", {false, 0, 1, 1, 1, 1, 1, 1}},  // no exponent digit: no exponent
+      {L"1,5", {false, 0, 1, 1, 1, 1, 1, 1}},
+      {L"-.", {}},
+      {L"x1", {}},
+  };
+  std::string bytes;
+  for (const SpanCase& row : cases) {
+    ASSERT_TRUE(ascii_bytes(row.input, bytes));
+    for (const NumberSpans& spans : {scan_number(row.input, L'.'), scan_number(bytes, L'.')}) {
+      const std::string where = testing::PrintToString(row.input);
+      EXPECT_EQ(row.spans.negative, spans.negative) << where;
+      EXPECT_EQ(row.spans.integer_begin, spans.integer_begin) << where;
+      EXPECT_EQ(row.spans.integer_end, spans.integer_end) << where;
+      EXPECT_EQ(row.spans.fraction_begin, spans.fraction_begin) << where;
+      EXPECT_EQ(row.spans.fraction_end, spans.fraction_end) << where;
+      EXPECT_EQ(row.spans.exponent_begin, spans.exponent_begin) << where;
+      EXPECT_EQ(row.spans.exponent_end, spans.exponent_end) << where;
+      EXPECT_EQ(row.spans.consumed, spans.consumed) << where;
+    }
+  }
+  // The separator is the locale's, and may lie beyond ASCII.
+  const NumberSpans arabic = scan_number(L"1\u066B5", L'\u066B');
+  EXPECT_EQ(2u, arabic.fraction_begin);
+  EXPECT_EQ(3u, arabic.consumed);
+}
+
 // Switches the character classes of the process for one test.
 TEST(ReadNumber, UnicodeSpacesFollowTheLocale) {
   test::CtypeLocale utf8("C.UTF-8");
@@ -253,6 +311,10 @@ TEST(ReadNumber, PropertyMatchesStrtod) {
     const NumberRead read = read_number(text, comma ? L',' : L'.');
     ASSERT_TRUE(test::same_bits(expected, read.value)) << c_text;
     ASSERT_EQ(number.size(), read.consumed) << c_text;
+    const std::string bytes(text.begin(), text.end());
+    const NumberRead as_bytes = read_number(bytes, comma ? L',' : L'.');
+    ASSERT_TRUE(test::same_bits(expected, as_bytes.value)) << c_text;
+    ASSERT_EQ(number.size(), as_bytes.consumed) << c_text;
   }
 }
 

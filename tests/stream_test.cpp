@@ -1,14 +1,22 @@
 // "cubic -" end to end: reports, diagnostics and exit status of a stream.
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "process.hpp"
+#include "stream.hpp"
 
 namespace cubic {
 namespace {
@@ -137,14 +145,113 @@ TEST(Stream, AnswersLineByLine) {
   EXPECT_EQ(0, cubic.finish());
 }
 
-TEST(Stream, LongLinesInBoundedTime) {
-  // Four 1 MB coefficients on one line, then an ordinary line.
-  const std::string big(1 << 20, '1');
-  const test::RunResult run =
-      run_cubic({"-"}, with_input(big + " " + big + "\t" + big + " " + big + "\n1 -6 11 -6\n"));
-  EXPECT_EQ(0, run.status);
-  EXPECT_NE(std::string::npos, run.out.find("1.#INFx^3+1.#INFx^2+1.#INFx+1.#INF=0\n"));
-  EXPECT_NE(std::string::npos, run.out.find("1x^3+-6x^2+11x+-6=0\n"));
+const char kCubicReport[] = "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n";
+const char kEightReport[] = "1x^3+0x^2+0x+-8=0\nx0=(2,0)\nx1=(-1,1.73205)\nx2=(-1,-1.73205)\n";
+
+struct StreamCase {
+  const char* name;
+  RunOptions options;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+RunOptions paced(std::vector<std::string> parts, bool nonblocking = false) {
+  RunOptions options;
+  options.paced_input = std::move(parts);
+  options.nonblocking_input = nonblocking;
+  return options;
+}
+
+void expect_streams(const std::vector<StreamCase>& cases) {
+  for (const StreamCase& row : cases) {
+    const test::RunResult run = run_cubic({"-"}, row.options);
+    EXPECT_EQ(row.out, run.out) << row.name;
+    EXPECT_EQ(row.err, run.err) << row.name;
+    EXPECT_EQ(row.status, run.status) << row.name;
+  }
+}
+
+// A line ends at LF, CR or CR LF, wherever the reads cut the input.
+TEST(Stream, LineEnds) {
+  const std::string both = std::string(kCubicReport) + kEightReport;
+  expect_streams({
+      {"CR only", with_input("1 -6 11 -6\r1 0 0 -8\r"), both, "", 0},
+      {"CR LF", with_input("1 -6 11 -6\r\n1 0 0 -8\r\n"), both, "", 0},
+      {"CR, then LF in the next read", paced({"1 -6 11 -6\r", "\n1 0 0 -8\r", "\n1 2\n"}), both,
+       "cubic: line 3: expected four coefficients, got 2\n", 1},
+      {"LF CR is two line ends", with_input("1 -6 11 -6\n\r1 2\n"), kCubicReport,
+       "cubic: line 3: expected four coefficients, got 2\n", 1},
+      {"a byte order mark at the start",
+       with_input("\xEF\xBB\xBF"
+                  "1 -6 11 -6\n"),
+       kCubicReport, "", 0},
+      {"a byte order mark a byte at a time", paced({"\xEF", "\xBB", "\xBF", "1 -6 11 -6\n"}),
+       kCubicReport, "", 0},
+      {"the start of a byte order mark alone", with_input("\xEF\xBB"), "",
+       "cubic: line 1: expected four coefficients, got 1\n", 1},
+      {"a read of one byte is not the end", paced({"\n", "1 -6 11 -6\n"}), kCubicReport, "", 0},
+      {"a final short line without LF", with_input("9 9  5 6 7\n1 2 "),
+       "9x^3+9x^2+5x+6=0\nx0=(-1.0657,0)\nx1=(0.0328485,0.790247)\nx2=(0.0328485,-0.790247)\n",
+       "cubic: line 2: expected four coefficients, got 2\n", 1},
+  });
+}
+
+// A failed read ends the stream with status 1 after the reports so far; an
+// unfinished line is not answered. A non-blocking input waits for data.
+TEST(Stream, ReadErrors) {
+  RunOptions directory;
+  directory.stdin_path = "/";
+  RunOptions closed;
+  closed.stdin_closed = true;
+  expect_streams({
+      {"a directory", directory, "", "cubic: cannot read the input: Is a directory\n", 1},
+      {"no input", closed, "", "cubic: cannot read the input: Bad file descriptor\n", 1},
+      {"non-blocking, empty at first", paced({"", "1 -6 11 -", "6\n"}, true), kCubicReport, "", 0},
+  });
+}
+
+// The line limit: a line within it is answered, however long its fields
+// (four of 200,000 digits); a longer one is rejected without being held, and
+// the next line goes on.
+TEST(Stream, LongLinesAreBounded) {
+  const std::string field = "1." + std::string(199998, '0');  // 200,000 digits
+  const std::string at_limit = "1 -6 11 -6" + std::string(kMaxLineBytes - 10, ' ');
+  const std::string over = std::string(kMaxLineBytes + 1, '7');
+  const std::string gigantic = "1 0 0 -8 " + std::string(5 * kMaxLineBytes, '5');
+  const std::string limit_error = "line longer than " + std::to_string(kMaxLineBytes) + " bytes\n";
+  expect_streams({
+      {"four long fields", with_input(field + " " + field + "\t" + field + " " + field + "\n"),
+       "1x^3+1x^2+1x+1=0\nx0=(-1,0)\nx1=(5.55112e-017,1)\nx2=(5.55112e-017,-1)\n", "", 0},
+      {"at the limit", with_input(at_limit + "\r\n" + at_limit),
+       std::string(kCubicReport) + kCubicReport, "", 0},
+      {"over it", with_input(over + "\n" + gigantic + "\r1 -6 11 -6\n" + over), kCubicReport,
+       "cubic: line 1: " + limit_error + "cubic: line 2: " + limit_error +
+           "cubic: line 4: " + limit_error,
+       1},
+  });
+}
+
+// Strict messages show invisible and reordering characters escaped.
+TEST(Stream, StrictMessagesEscapeInvisibleText) {
+  const test::RunResult run = run_cubic({"--strict", "-"}, with_input("1\xE2\x80\xAE"
+                                                                      "2 3 4 5\n\xEF\xBB\xBF"
+                                                                      "1 2 3 4\n"));
+  EXPECT_EQ("", run.out);
+  EXPECT_EQ(
+      "cubic: line 1: not a number: '1\\u202E2' (coefficient a)\n"
+      "cubic: line 2: not a number: '\\uFEFF1' (coefficient a)\n",
+      run.err);
+}
+
+// A co-process that ends its lines with CR gets each answer at once.
+TEST(Stream, AnswersAtACarriageReturn) {
+  test::CoProcess cubic({"-"});
+  cubic.write("1 -6 11 -6\r");
+  EXPECT_EQ(kCubicReport, cubic.read_lines(4));
+  cubic.write("\n1 0 0 -8\r");
+  EXPECT_EQ(kEightReport, cubic.read_lines(4));
+  EXPECT_EQ(0, cubic.finish());
 }
 
 TEST(Stream, FailedWriteStopsAtOnce) {
@@ -156,11 +263,42 @@ TEST(Stream, FailedWriteStopsAtOnce) {
       << run.err;
 }
 
-// As any filter: a reader that stops early ends the program (SIGPIPE).
+// A signal that ends the program waits for the block of reports being
+// written: the output file ends with a whole report, whenever it comes.
+TEST(Stream, SignalsEndTheOutputBetweenReports) {
+  const std::string report = kCubicReport;
+  std::string lines;
+  for (int i = 0; i < 5000; ++i) {
+    lines += "1 -6 11 -6\n";
+  }
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    char path[] = "/tmp/cubic-signal-XXXXXX";
+    const int file = mkstemp(path);
+    ASSERT_GE(file, 0);
+    close(file);
+    test::CoProcess cubic({"-"}, path);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
+      cubic.write(lines);
+    }
+    EXPECT_EQ(signal, cubic.end_with(signal));
+    std::ifstream in(path, std::ios::binary);
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    unlink(path);
+    EXPECT_LT(0u, out.size()) << signal;
+    EXPECT_EQ(0u, out.size() % report.size()) << signal << ": " << out.size() << " bytes";
+    EXPECT_EQ(report, out.substr(out.size() - std::min(out.size(), report.size()))) << signal;
+  }
+}
+
+// As any filter: a reader that stops early ends the program (SIGPIPE), which
+// the shell shows as 128 + the signal's number in cubic's own status.
 TEST(Stream, ClosedPipeEndsTheProgram) {
-  const std::string command =
-      "yes '1 -6 11 -6' | head -n 200000 | '" CUBIC_EXE "' - | head -n 2 > /dev/null";
-  EXPECT_EQ(0, std::system(command.c_str()));
+  const std::string command = "bash -c \"yes '1 -6 11 -6' | head -n 200000 | '" CUBIC_EXE
+                              "' - | head -n 2 > /dev/null; exit \\${PIPESTATUS[2]}\"";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(128 + SIGPIPE, WEXITSTATUS(status));
 }
 
 }  // namespace
