@@ -170,7 +170,7 @@ bool normalise(const Scanned<Char>& number, DecimalText& out) {
 // Precondition: text holds at least one nonzero digit, its first.
 double convert_magnitude(const DecimalText& text) {
   assert(text.length > 0 && text.chars[0] >= '1' && text.chars[0] <= '9');
-#ifndef CUBIC_HAVE_FLOAT_CHARCONV
+#if !CUBIC_HAVE_FLOAT_CHARCONV
   // The "C" locale's strtod, as in the web build, reads the same text and
   // gives +-HUGE_VAL (infinity) and the nearest subnormal or 0 outside the range.
   return std::strtod(text.chars.data(), nullptr);
