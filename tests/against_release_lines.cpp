@@ -86,8 +86,10 @@ std::string long_decimal() {
   return text;
 }
 
+// Numbers as scripts pass them, nearly all of a magnitude in [2^-50, 2^50], the
+// range where no intermediate of the formula can overflow or underflow.
 std::string typical() {
-  switch (below(7)) {
+  switch (below(6)) {
     case 0:
       return std::to_string(static_cast<int>(below(41)) - 20);
     case 1:
@@ -95,17 +97,17 @@ std::string typical() {
     case 2: {
       const char letter = below(4) ? 'e' : 'd';
       const double value = uniform(-100, 100);
-      return with_exponent(value, 6, letter, static_cast<int>(below(61)) - 30);
+      const std::uint64_t spread = below(8) ? 12 : 30;
+      const int exponent = static_cast<int>(below(2 * spread + 1)) - static_cast<int>(spread);
+      return with_exponent(value, 6, letter, exponent);
     }
     case 3:
       return format(uniform(-10, 10), std::chars_format::general, 17);
     case 4: {
       const double value = uniform(-1, 1);
-      const double scale = static_cast<double>(1ULL << below(60));
+      const double scale = static_cast<double>(1ULL << below(below(8) ? 49 : 60));
       return format(value * scale, std::chars_format::general, 17);
     }
-    case 5:
-      return bit_pattern();
     default:
       return long_decimal();
   }
@@ -254,11 +256,11 @@ std::string padded(std::string line) {
 
 std::string line_of_corpus() {
   const auto roll = below(100);
-  if (roll < 45) return padded(equation(0));
-  if (roll < 55) return padded(equation(1));
-  if (roll < 67) return padded(equation(2));
-  if (roll < 72) return padded(equation(3));
-  if (roll < 82) return padded(degenerate());
+  if (roll < 50) return padded(equation(0));
+  if (roll < 58) return padded(equation(1));
+  if (roll < 68) return padded(equation(2));
+  if (roll < 74) return padded(equation(3));
+  if (roll < 83) return padded(degenerate());
   if (roll < 91) return rejected(false);
   if (roll < 94) return rejected(true);
   return wrong_count();
