@@ -11,8 +11,6 @@
 
 #ifdef _WIN32
 #include <io.h>
-#define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <langinfo.h>
