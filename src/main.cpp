@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracy.hpp"
 #include "equation.hpp"
 #include "options.hpp"
 #include "platform.hpp"
@@ -12,6 +13,19 @@
 namespace {
 
 using cubic::Outcome;
+
+// After the report, on a terminal only: a person learns when the formula's
+// roots are not the roots. Scripts see the report alone and pay nothing.
+void note_far_roots(const cubic::CoefficientTexts& texts, const cubic::EquationResult& result,
+                    const cubic::Settings& settings, cubic::platform::Output& output) {
+  if (settings.exact || !cubic::platform::outputs_are_terminals()) {
+    return;
+  }
+  if (const auto note =
+          cubic::far_roots_note(result.coefficients, result.roots, texts, settings.digits)) {
+    output.diagnostic(*note);
+  }
+}
 
 // The equation of the arguments: the report, as far as it goes, then why
 // it stops there.
@@ -28,6 +42,8 @@ Outcome run_equation(const std::vector<std::wstring>& arguments,
   }
   if (result.outcome != Outcome::kAnswered) {
     output.diagnostic(cubic::outcome_message(texts, result));
+  } else {
+    note_far_roots(texts, result, invocation.settings, output);
   }
   return result.outcome;
 }

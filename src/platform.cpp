@@ -11,6 +11,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <langinfo.h>
 #include <poll.h>
@@ -237,6 +238,20 @@ std::string display_text(std::wstring_view text, std::size_t max_characters) {
 
 #ifdef _WIN32
 
+namespace {
+
+// A console, not any character device: _isatty holds for NUL as well.
+bool is_console(DWORD handle_id) {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(handle_id), &mode) != 0;
+}
+
+}  // namespace
+
+bool outputs_are_terminals() {
+  return is_console(STD_OUTPUT_HANDLE) && is_console(STD_ERROR_HANDLE);
+}
+
 InputRead read_input(char* buffer, std::size_t size) {
   for (;;) {
     const int count = _read(0, buffer, static_cast<unsigned>(size));
@@ -269,6 +284,8 @@ void Output::diagnostic(std::string_view message, std::string_view details) {
 }
 
 #else
+
+bool outputs_are_terminals() { return isatty(STDOUT_FILENO) == 1 && isatty(STDERR_FILENO) == 1; }
 
 InputRead read_input(char* buffer, std::size_t size) {
   for (;;) {

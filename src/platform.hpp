@@ -1,5 +1,6 @@
 // The program's one seam with the operating system: the locale, the
-// arguments as wide text, reads of standard input, and the one Output.
+// arguments as wide text, reads of standard input, the one Output, and
+// whether a person reads it on a screen.
 #pragma once
 
 #include <cstddef>
@@ -45,6 +46,10 @@ struct InputRead {
 // Reads what standard input has, up to size bytes, waiting while it has
 // nothing (also where it is non-blocking); interrupted reads are retried.
 InputRead read_input(char* buffer, std::size_t size);
+
+// Whether standard output and standard error are both terminals (consoles
+// on Windows). One system call where standard output is a file or a pipe.
+bool outputs_are_terminals();
 
 // Standard output and standard error. Text is collected, then written as a
 // block with the signals that end a program held back until the block is

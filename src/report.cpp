@@ -63,6 +63,7 @@ std::string usage_text() {
          "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
          "Prints the equation as it was read, then the three complex roots x0, x1\n"
          "and x2 as (real,imaginary), one per line.\n"
+         "On a terminal the default mode warns of far-off roots; 2>/dev/null silences it.\n"
          "\n"
          "  -             read one equation a b c d per line of standard input\n"
          "  --digits N    print N significant digits, 1 to 17 (default 6)\n"

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "accuracy.hpp"
+
 namespace cubic {
 namespace {
 
@@ -47,7 +49,10 @@ std::size_t split_fields(std::string_view line,
 class Stream {
  public:
   Stream(const Settings& settings, platform::Output& output)
-      : settings_(settings), output_(output), ascii_(platform::ascii_compatible()) {
+      : settings_(settings),
+        output_(output),
+        ascii_(platform::ascii_compatible()),
+        note_far_roots_(!settings.exact && platform::outputs_are_terminals()) {
     output_.pending().reserve(2 * kBlock);
   }
 
@@ -75,6 +80,9 @@ class Stream {
     if (result.outcome != Outcome::kAnswered) {
       return reject(outcome_message(texts, result));
     }
+    if (note_far_roots_ && !note_far_roots(texts, result)) {
+      return false;
+    }
     return output_.pending().size() < kBlock || output_.flush();
   }
 
@@ -86,6 +94,13 @@ class Stream {
 
   bool any_rejected() const { return any_rejected_; }
 
+  // The count of the far-root notes held back, after the last report.
+  void close_notes() {
+    if (const auto note = far_roots_.closing_note()) {
+      output_.diagnostic(*note);
+    }
+  }
+
  private:
   // The reports so far go out first, so that a terminal shows both in order.
   bool reject(const std::string& reason) {
@@ -94,9 +109,21 @@ class Stream {
     return !output_.failed();
   }
 
+  // On a terminal: the line's report goes out first, then its note.
+  bool note_far_roots(const CoefficientTexts& texts, const EquationResult& result) {
+    const auto note = far_roots_note(result.coefficients, result.roots, texts, settings_.digits);
+    const auto shown = note ? far_roots_.line_note(line_number_, *note) : std::nullopt;
+    if (shown) {
+      output_.diagnostic(*shown);
+    }
+    return !output_.failed();
+  }
+
   const Settings settings_;
   platform::Output& output_;
   const bool ascii_;
+  const bool note_far_roots_;  // default mode, standard output and error on a terminal
+  FarRootsTally far_roots_;
   std::size_t line_number_ = 0;
   bool any_rejected_ = false;
   std::array<std::wstring, kCoefficients> wide_;  // fields that are not plain ASCII
@@ -246,6 +273,7 @@ Outcome run_stream(const Settings& settings, platform::Output& output) {
   if (!lines.finish(stream) || !output.flush()) {
     return Outcome::kWriteFailed;
   }
+  stream.close_notes();
   return stream.any_rejected() ? Outcome::kLinesRejected : Outcome::kAnswered;
 }
 
