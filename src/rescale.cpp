@@ -1,0 +1,289 @@
+#include "rescale.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "binary64.hpp"
+#include "formula.hpp"
+
+namespace cubic {
+namespace {
+
+using formula::Complex;
+using formula::Depressed;
+namespace b64 = binary64;
+
+// The plain operations, also recording whether the evaluation left the range
+// of doubles: a sum, product or quotient of finite values that is infinite,
+// or a product or quotient of nonzero finite values that is zero or
+// subnormal. Values, not exception flags, which not every target has.
+struct CheckedArithmetic {
+  bool left = false;
+
+  double add(double x, double y) { return sum_checked(x, y, x + y); }
+  double sub(double x, double y) { return sum_checked(x, y, x - y); }
+  double mul(double x, double y) { return product_checked(x, y, x * y); }
+  double div(double x, double y) { return product_checked(x, y, x / y); }
+
+ private:
+  double sum_checked(double x, double y, double result) {
+    left = left || (std::isfinite(x) && std::isfinite(y) && !std::isfinite(result));
+    return result;
+  }
+  // A normal result is finite; 1e-200 * 1e-200 -> 0 has left the range.
+  double product_checked(double x, double y, double result) {
+    const bool nonzero_finite = std::isfinite(x) && std::isfinite(y) && x != 0 && y != 0;
+    left = left || (nonzero_finite && !std::isnormal(result));
+    return result;
+  }
+};
+
+// The binary exponent of x, exact for subnormals: 0.75 -> -1, 2^-1074 -> -1074.
+// From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
+// of the x87 pow that follows it. Precondition: x is nonzero and finite.
+int exponent_of(double x) {
+  assert(x != 0 && std::isfinite(x));
+  const int biased = b64::biased_exponent(x);
+  if (biased != 0) {
+    return biased - b64::kExponentBias;
+  }
+  // A subnormal: its leading bit's position in the mantissa field.
+  int top = b64::kMantissaBits - 1;
+  while (((b64::bits_of(x) >> top) & 1) == 0) {
+    --top;
+  }
+  return b64::kMinSubnormalExponent + top;
+}
+
+// The exponent of x's lowest set bit: 0.75 -> -2, 3 -> 0, 2^-1074 -> -1074.
+// Precondition: x is nonzero and finite.
+int lowest_bit_exponent(double x) {
+  assert(x != 0 && std::isfinite(x));
+  const int biased = b64::biased_exponent(x);
+  const std::uint64_t significand =
+      (b64::bits_of(x) & b64::kMantissaMask) | (biased != 0 ? b64::kHiddenBit : 0);
+  const int unit =
+      biased != 0 ? biased - b64::kExponentBias - b64::kMantissaBits : b64::kMinSubnormalExponent;
+  return unit + __builtin_ctzll(significand);
+}
+
+// x 2^n, exactly where the result is normal: the exponent field moved by n.
+// Elsewhere, and for zeros, subnormals and non-finite x, the library's ldexp.
+double times_power_of_two(double x, int n) {
+  const int biased = b64::biased_exponent(x);
+  if (biased == 0 || biased > b64::kMaxNormalBiased || biased + n < 1 ||
+      biased + n > b64::kMaxNormalBiased) {
+    return std::ldexp(x, n);
+  }
+  // Adds n to the exponent field; the unsigned sum wraps as intended for n < 0.
+  return b64::from_bits(b64::bits_of(x) + (static_cast<std::uint64_t>(static_cast<std::int64_t>(n))
+                                           << b64::kMantissaBits));
+}
+
+Cubic scaled(const Cubic& cubic, int ea, int eb, int ec, int ed) {
+  return {times_power_of_two(cubic.a, ea), times_power_of_two(cubic.b, eb),
+          times_power_of_two(cubic.c, ec), times_power_of_two(cubic.d, ed)};
+}
+
+// Rounds n / divisor toward +infinity. Precondition: divisor > 0. -7 / 3 -> -2.
+int ceil_div(int n, int divisor) {
+  assert(divisor > 0);
+  return n >= 0 ? (n + divisor - 1) / divisor : -(-n / divisor);
+}
+// Rounds n / divisor toward -infinity. Precondition: divisor > 0. -7 / 3 -> -3.
+int floor_div(int n, int divisor) { return -ceil_div(-n, divisor); }
+
+// The scales 2^s, s in [low, high], at which the products of depress() stay
+// normal. A coefficient x is m 2^e with 1 <= |m| < 2; the product of n of
+// them, rounded step by step, is the same product of their m, rounded the
+// same way, times 2^(e1 + ... + en), wherever it is normal: so the m alone
+// tell each product's exponent at every scale exactly.
+class ScaleWindow {
+ public:
+  int low = INT_MIN / 4;
+  int high = INT_MAX / 4;
+
+  // A coefficient x: x 2^s is exact, if subnormal, for s down to where its
+  // lowest bit would leave 2^-1074, and finite up to where it reaches 2^1024.
+  void keep_exact(double x) {
+    if (x == 0) {
+      return;
+    }
+    low = std::max(low, b64::kMinSubnormalExponent - lowest_bit_exponent(x));
+    high = std::min(high, b64::kMaxNormalExponent - exponent_of(x));
+  }
+
+  // A value m 2^exponent of the given degree: m 2^(exponent + degree s) is
+  // normal for 2^-1022 <= it <= DBL_MAX. m = 0 is an exact zero at any scale.
+  void keep_normal(double m, int exponent, int degree) {
+    if (m == 0) {
+      return;
+    }
+    const int e = exponent_of(m) + exponent;
+    low = std::max(low, ceil_div(b64::kMinNormalExponent - e, degree));
+    high = std::min(high, floor_div(b64::kMaxNormalExponent - e, degree));
+  }
+};
+
+// x as m 2^e with 1 <= |m| < 2; zero as 0 2^0.
+struct Split {
+  double m;
+  int e;
+};
+
+Split split(double x) {
+  if (x == 0) {
+    return {0.0, 0};
+  }
+  const int e = exponent_of(x);
+  return {times_power_of_two(x, -e), e};
+}
+
+// The lowest s at which the coefficients times 2^s are exact and every
+// product of depress() on them is normal; false where no s is. Lowest, because the sums of
+// depress() only grow with s: where one overflows at the lowest s, it does
+// at every s. The products are those of depress(), factor by factor.
+bool lowest_scale_in_range(const Cubic& cubic, int& lowest) {
+  const Split a = split(cubic.a), b = split(cubic.b), c = split(cubic.c), d = split(cubic.d);
+  ScaleWindow w;
+  for (const double x : {cubic.a, cubic.b, cubic.c, cubic.d}) {
+    w.keep_exact(x);
+  }
+  const double b2 = b.m * 2, a27 = a.m * 27, a9 = a.m * 9, a54 = a.m * 54, a3 = a.m * 3;
+  for (const double m : {a27, a9, a54, a3}) {
+    w.keep_normal(m, a.e, 1);
+  }
+  w.keep_normal(b2, b.e, 1);
+  const double b2b = b2 * b.m, a27a = a27 * a.m, a9b = a9 * b.m, a54a = a54 * a.m;
+  w.keep_normal(b2b, 2 * b.e, 2);
+  w.keep_normal(b2b * b.m, 3 * b.e, 3);  // t1
+  w.keep_normal(a27a, 2 * a.e, 2);
+  w.keep_normal(a27a * d.m, 2 * a.e + d.e, 3);  // t2
+  w.keep_normal(a9b, a.e + b.e, 2);
+  w.keep_normal(a9b * c.m, a.e + b.e + c.e, 3);  // t3
+  w.keep_normal(a54a, 2 * a.e, 2);
+  w.keep_normal(a54a * a.m, 3 * a.e, 3);  // 54 a^3
+  w.keep_normal(a3 * c.m, a.e + c.e, 2);
+  w.keep_normal(b.m * b.m, 2 * b.e, 2);
+  w.keep_normal(a9 * a.m, 2 * a.e, 2);
+  lowest = w.low;
+  return w.low <= w.high;
+}
+
+// A k with 2^k close to the largest root's magnitude, from the bound
+// max(|b/a|, |c/a|^(1/2), |d/a|^(1/3)); only exponent differences count,
+// so scaling all four coefficients by 2^j does not change it.
+int root_scale_exponent(const Cubic& cubic) {
+  const int ea = exponent_of(cubic.a);
+  int k = INT_MIN;
+  if (cubic.b != 0) {
+    k = std::max(k, exponent_of(cubic.b) - ea);
+  }
+  if (cubic.c != 0) {
+    k = std::max(k, ceil_div(exponent_of(cubic.c) - ea, 2));
+  }
+  if (cubic.d != 0) {
+    k = std::max(k, ceil_div(exponent_of(cubic.d) - ea, 3));
+  }
+  return k == INT_MIN ? 0 : k;
+}
+
+// With x = 2^k y and all divided by 2^(ea + 3k): the equation in y has
+// 1 <= |a| < 2 and roots of magnitude about 1, so no product of the formula
+// overflows, and what underflows is negligible beside the largest root.
+RootTriple solve_substituted(const Cubic& cubic) {
+  const int k = root_scale_exponent(cubic);
+  const int ea = exponent_of(cubic.a);
+  const Cubic y = scaled(cubic, -ea, -ea - k, -ea - 2 * k, -ea - 3 * k);
+  formula::PlainArithmetic plain;
+  const RootTriple roots = formula::cardano(plain, formula::depress(plain, y.a, y.b, y.c, y.d));
+  const auto back = [k](Complex z) {
+    return Complex{times_power_of_two(z.real(), k), times_power_of_two(z.imag(), k)};
+  };
+  return {back(roots.x0), back(roots.x1), back(roots.x2)};
+}
+
+// With half_q and third_p within 2^+-300, third_p^3 and half_q^2 stay within
+// 2^+-903; disc is then zero or at least 2^-952 (an exact difference of such
+// values), and no product of cardano() gets below 2^-960 or above 2^910.
+constexpr int kDepressedWindow = 300;
+static_assert(3 * (kDepressedWindow + 1) < b64::kMaxNormalExponent &&
+                  3 * kDepressedWindow + 60 < -b64::kMinNormalExponent,
+              "the cubes of the window and what cardano() derives from them stay normal");
+
+bool zero_or_exponent_within(double x, int window) {
+  return x == 0 || (std::isfinite(x) && std::abs(exponent_of(x)) <= window);
+}
+
+bool depressed_in_safe_range(const Depressed& depressed) {
+  return zero_or_exponent_within(depressed.half_q, kDepressedWindow) &&
+         zero_or_exponent_within(depressed.third_p, kDepressedWindow);
+}
+
+// Nonzero x whose n-th power, formed as cardano() forms it, is sure to leave
+// the normal range: |x| < 2^floor(-1022 / n) gives x^n < 2^-1022, and
+// |x| >= 2^ceil(1024 / n) gives x^n >= 2^1024. For n = 2: -511 and 512.
+bool power_leaves_the_range(double x, int n) {
+  if (x == 0) {
+    return false;
+  }
+  if (!std::isfinite(x)) {
+    return true;
+  }
+  const int e = exponent_of(x);
+  return e < floor_div(b64::kMinNormalExponent, n) || e >= ceil_div(b64::kMaxNormalExponent + 1, n);
+}
+
+// half_q^2 or third_p^3 is sure to overflow, or to come out zero or
+// subnormal: then cardano() need not be tried before the substitution.
+bool squares_leave_the_range(const Depressed& depressed) {
+  return power_leaves_the_range(depressed.half_q, 2) ||
+         power_leaves_the_range(depressed.third_p, 3);
+}
+
+// cardano() on a depressed cubic that is in range, if it stays in range;
+// else the substitution. Decided from half_q, third_p and shift alone, which
+// scaling the coefficients by a power of two does not change.
+RootTriple solve_depressed(const Cubic& cubic, const Depressed& depressed) {
+  if (depressed_in_safe_range(depressed)) {
+    formula::PlainArithmetic plain;
+    return formula::cardano(plain, depressed);
+  }
+  if (!squares_leave_the_range(depressed)) {
+    CheckedArithmetic checked;
+    const RootTriple roots = formula::cardano(checked, depressed);
+    if (!checked.left) {
+      return roots;
+    }
+  }
+  return solve_substituted(cubic);
+}
+
+}  // namespace
+
+bool rescalable(const Cubic& cubic) {
+  return cubic.a != 0 && std::isfinite(cubic.a) && std::isfinite(cubic.b) &&
+         std::isfinite(cubic.c) && std::isfinite(cubic.d);
+}
+
+// At every scale at which the formula stays in range it gives the same bits,
+// so the lowest such scale gives the bits of the coefficients as typed
+// wherever those are in range, and depends on nothing but the equation.
+RootTriple solve_rescaled(const Cubic& cubic) {
+  assert(rescalable(cubic));
+  int s = 0;
+  if (lowest_scale_in_range(cubic, s)) {
+    const Cubic at_s = scaled(cubic, s, s, s, s);
+    CheckedArithmetic checked;
+    const Depressed depressed = formula::depress(checked, at_s.a, at_s.b, at_s.c, at_s.d);
+    if (!checked.left) {
+      return solve_depressed(cubic, depressed);
+    }
+  }
+  return solve_substituted(cubic);
+}
+
+}  // namespace cubic
