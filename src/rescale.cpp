@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "binary64.hpp"
 #include "formula.hpp"
@@ -191,6 +192,25 @@ int root_scale_exponent(const Cubic& cubic) {
   return k == INT_MIN ? 0 : k;
 }
 
+// Parts of the formula's roots within this many units in the last place
+// above the largest double are taken as the largest double.
+constexpr int kOverflowSlackUlps = 4;
+
+// y 2^k; but where that is at most kOverflowSlackUlps above DBL_MAX, DBL_MAX:
+// the formula's own error is a few units in the last place, so a root that it
+// puts just beyond the largest double is one of the largest double (x^3 -
+// DBL_MAX x^2 has the root DBL_MAX, which the formula finds as 2 2^1023).
+double scaled_back(double y, int k) {
+  const double x = times_power_of_two(y, k);
+  if (std::isfinite(x) || !std::isfinite(y) || y == 0 ||
+      exponent_of(y) + k != b64::kMaxNormalExponent + 1) {
+    return x;
+  }
+  const double excess = std::fabs(times_power_of_two(y, -exponent_of(y))) - 1;  // in [0, 1)
+  constexpr double kSlack = kOverflowSlackUlps * std::numeric_limits<double>::epsilon() / 2;
+  return excess <= kSlack ? std::copysign(std::numeric_limits<double>::max(), y) : x;
+}
+
 // With x = 2^k y and all divided by 2^(ea + 3k): the equation in y has
 // 1 <= |a| < 2 and roots of magnitude about 1, so no product of the formula
 // overflows, and what underflows is negligible beside the largest root.
@@ -201,7 +221,7 @@ RootTriple solve_substituted(const Cubic& cubic) {
   formula::PlainArithmetic plain;
   const RootTriple roots = formula::cardano(plain, formula::depress(plain, y.a, y.b, y.c, y.d));
   const auto back = [k](Complex z) {
-    return Complex{times_power_of_two(z.real(), k), times_power_of_two(z.imag(), k)};
+    return Complex{scaled_back(z.real(), k), scaled_back(z.imag(), k)};
   };
   return {back(roots.x0), back(roots.x1), back(roots.x2)};
 }
