@@ -30,14 +30,23 @@ struct CheckedArithmetic {
   double div(double x, double y) { return product_checked(x, y, x / y); }
 
  private:
+  // From the bits, without branches: this runs on every operation.
+  static bool finite(double x) {
+    return (b64::bits_of(x) & b64::kExponentMask) != b64::kExponentMask;
+  }
+  static bool nonzero_finite(double x) { return finite(x) & ((b64::bits_of(x) << 1) != 0); }
+  static bool normal(double x) {
+    return static_cast<unsigned>(b64::biased_exponent(x) - 1) <
+           static_cast<unsigned>(b64::kMaxNormalBiased);
+  }
+
   double sum_checked(double x, double y, double result) {
-    left = left || (std::isfinite(x) && std::isfinite(y) && !std::isfinite(result));
+    left |= finite(x) & finite(y) & !finite(result);
     return result;
   }
   // A normal result is finite; 1e-200 * 1e-200 -> 0 has left the range.
   double product_checked(double x, double y, double result) {
-    const bool nonzero_finite = std::isfinite(x) && std::isfinite(y) && x != 0 && y != 0;
-    left = left || (nonzero_finite && !std::isnormal(result));
+    left |= nonzero_finite(x) & nonzero_finite(y) & !normal(result);
     return result;
   }
 };
@@ -104,29 +113,47 @@ int floor_div(int n, int divisor) { return -ceil_div(-n, divisor); }
 // tell each product's exponent at every scale exactly.
 class ScaleWindow {
  public:
-  int low = INT_MIN / 4;
-  int high = INT_MAX / 4;
-
   // A coefficient x: x 2^s is exact, if subnormal, for s down to where its
   // lowest bit would leave 2^-1074, and finite up to where it reaches 2^1024.
   void keep_exact(double x) {
-    if (x == 0) {
-      return;
+    if (x != 0) {
+      low_ = std::max(low_, b64::kMinSubnormalExponent - lowest_bit_exponent(x));
+      high_ = std::min(high_, b64::kMaxNormalExponent - exponent_of(x));
     }
-    low = std::max(low, b64::kMinSubnormalExponent - lowest_bit_exponent(x));
-    high = std::min(high, b64::kMaxNormalExponent - exponent_of(x));
   }
 
-  // A value m 2^exponent of the given degree: m 2^(exponent + degree s) is
+  // A value m 2^exponent of degree 1 to 3: m 2^(exponent + degree s) is
   // normal for 2^-1022 <= it <= DBL_MAX. m = 0 is an exact zero at any scale.
+  // Only the least and the greatest exponent of each degree bound s.
   void keep_normal(double m, int exponent, int degree) {
-    if (m == 0) {
-      return;
+    if (m != 0) {
+      const int e = exponent_of(m) + exponent;
+      least_[degree] = std::min(least_[degree], e);
+      greatest_[degree] = std::max(greatest_[degree], e);
     }
-    const int e = exponent_of(m) + exponent;
-    low = std::max(low, ceil_div(b64::kMinNormalExponent - e, degree));
-    high = std::min(high, floor_div(b64::kMaxNormalExponent - e, degree));
   }
+
+  // Whether some s keeps all normal; lowest, the least such s.
+  bool lowest(int& lowest) const {
+    int low = low_;
+    int high = high_;
+    for (int degree = 1; degree <= kDegrees; ++degree) {
+      if (least_[degree] <= greatest_[degree]) {
+        low = std::max(low, ceil_div(b64::kMinNormalExponent - least_[degree], degree));
+        high = std::min(high, floor_div(b64::kMaxNormalExponent - greatest_[degree], degree));
+      }
+    }
+    lowest = low;
+    return low <= high;
+  }
+
+ private:
+  static constexpr int kDegrees = 3;
+  static constexpr int kNone = INT_MAX / 4;  // beyond any sum of three exponents
+  int low_ = -kNone;
+  int high_ = kNone;
+  int least_[kDegrees + 1] = {kNone, kNone, kNone, kNone};
+  int greatest_[kDegrees + 1] = {-kNone, -kNone, -kNone, -kNone};
 };
 
 // x as m 2^e with 1 <= |m| < 2; zero as 0 2^0.
@@ -170,8 +197,7 @@ bool lowest_scale_in_range(const Cubic& cubic, int& lowest) {
   w.keep_normal(a3 * c.m, a.e + c.e, 2);
   w.keep_normal(b.m * b.m, 2 * b.e, 2);
   w.keep_normal(a9 * a.m, 2 * a.e, 2);
-  lowest = w.low;
-  return w.low <= w.high;
+  return w.lowest(lowest);
 }
 
 // A k with 2^k close to the largest root's magnitude, from the bound
