@@ -30,7 +30,7 @@ struct CheckedArithmetic {
   double div(double x, double y) { return product_checked(x, y, x / y); }
 
  private:
-  // From the bits, without branches: this runs on every operation.
+  // From the bits: this runs on every operation.
   static bool finite(double x) {
     return (b64::bits_of(x) & b64::kExponentMask) != b64::kExponentMask;
   }
@@ -40,13 +40,19 @@ struct CheckedArithmetic {
            static_cast<unsigned>(b64::kMaxNormalBiased);
   }
 
+  // The result is tested first: the operands only where it is not normal
+  // or not finite, which is rare.
   double sum_checked(double x, double y, double result) {
-    left |= finite(x) & finite(y) & !finite(result);
+    if (!finite(result) && finite(x) && finite(y)) {
+      left = true;
+    }
     return result;
   }
   // A normal result is finite; 1e-200 * 1e-200 -> 0 has left the range.
   double product_checked(double x, double y, double result) {
-    left |= nonzero_finite(x) & nonzero_finite(y) & !normal(result);
+    if (!normal(result) && nonzero_finite(x) && nonzero_finite(y)) {
+      left = true;
+    }
     return result;
   }
 };
@@ -104,7 +110,10 @@ int ceil_div(int n, int divisor) {
   return n >= 0 ? (n + divisor - 1) / divisor : -(-n / divisor);
 }
 // Rounds n / divisor toward -infinity. Precondition: divisor > 0. -7 / 3 -> -3.
-int floor_div(int n, int divisor) { return -ceil_div(-n, divisor); }
+int floor_div(int n, int divisor) {
+  assert(divisor > 0);
+  return -ceil_div(-n, divisor);
+}
 
 // The scales 2^s, s in [low, high], at which the products of depress() stay
 // normal. A coefficient x is m 2^e with 1 <= |m| < 2; the product of n of
@@ -122,15 +131,16 @@ class ScaleWindow {
     }
   }
 
-  // A value m 2^exponent of degree 1 to 3: m 2^(exponent + degree s) is
-  // normal for 2^-1022 <= it <= DBL_MAX. m = 0 is an exact zero at any scale.
-  // Only the least and the greatest exponent of each degree bound s.
-  void keep_normal(double m, int exponent, int degree) {
-    if (m != 0) {
-      const int e = exponent_of(m) + exponent;
-      least_[degree] = std::min(least_[degree], e);
-      greatest_[degree] = std::max(greatest_[degree], e);
-    }
+  // A product m 2^exponent of Degree coefficients, m the product of their
+  // mantissas (normal, as they lie in [1, 2)): m 2^(exponent + Degree s) is
+  // normal for 2^-1022 <= it <= DBL_MAX. Only the least and the greatest
+  // exponent of each degree bound s.
+  template <int Degree>
+  void keep_normal(double m, int exponent) {
+    static_assert(Degree >= 1 && Degree <= kDegrees, "depress() forms products of 1 to 3");
+    const int e = b64::biased_exponent(m) - b64::kExponentBias + exponent;
+    least_[Degree - 1] = std::min(least_[Degree - 1], e);
+    greatest_[Degree - 1] = std::max(greatest_[Degree - 1], e);
   }
 
   // Whether some s keeps all normal; lowest, the least such s.
@@ -138,9 +148,9 @@ class ScaleWindow {
     int low = low_;
     int high = high_;
     for (int degree = 1; degree <= kDegrees; ++degree) {
-      if (least_[degree] <= greatest_[degree]) {
-        low = std::max(low, ceil_div(b64::kMinNormalExponent - least_[degree], degree));
-        high = std::min(high, floor_div(b64::kMaxNormalExponent - greatest_[degree], degree));
+      if (least_[degree - 1] <= greatest_[degree - 1]) {
+        low = std::max(low, ceil_div(b64::kMinNormalExponent - least_[degree - 1], degree));
+        high = std::min(high, floor_div(b64::kMaxNormalExponent - greatest_[degree - 1], degree));
       }
     }
     lowest = low;
@@ -152,51 +162,62 @@ class ScaleWindow {
   static constexpr int kNone = INT_MAX / 4;  // beyond any sum of three exponents
   int low_ = -kNone;
   int high_ = kNone;
-  int least_[kDegrees + 1] = {kNone, kNone, kNone, kNone};
-  int greatest_[kDegrees + 1] = {-kNone, -kNone, -kNone, -kNone};
+  int least_[kDegrees] = {kNone, kNone, kNone};
+  int greatest_[kDegrees] = {-kNone, -kNone, -kNone};
 };
 
-// x as m 2^e with 1 <= |m| < 2; zero as 0 2^0.
+// x as m 2^e with 1 <= |m| < 2. Precondition: x is nonzero and finite.
 struct Split {
   double m;
   int e;
 };
 
 Split split(double x) {
-  if (x == 0) {
-    return {0.0, 0};
-  }
   const int e = exponent_of(x);
   return {times_power_of_two(x, -e), e};
 }
 
 // The lowest s at which the coefficients times 2^s are exact and every
-// product of depress() on them is normal; false where no s is. Lowest, because the sums of
-// depress() only grow with s: where one overflows at the lowest s, it does
-// at every s. The products are those of depress(), factor by factor.
+// product of depress() on them is normal; false where no s is. Lowest,
+// because the sums of depress() only grow with s: where one overflows at the
+// lowest s, it does at every s. Products with a zero factor are exact zeros.
 bool lowest_scale_in_range(const Cubic& cubic, int& lowest) {
-  const Split a = split(cubic.a), b = split(cubic.b), c = split(cubic.c), d = split(cubic.d);
   ScaleWindow w;
   for (const double x : {cubic.a, cubic.b, cubic.c, cubic.d}) {
     w.keep_exact(x);
   }
-  const double b2 = b.m * 2, a27 = a.m * 27, a9 = a.m * 9, a54 = a.m * 54, a3 = a.m * 3;
-  for (const double m : {a27, a9, a54, a3}) {
-    w.keep_normal(m, a.e, 1);
+  const Split a = split(cubic.a);
+  const double a27 = a.m * 27, a9 = a.m * 9, a54 = a.m * 54, a3 = a.m * 3;
+  w.keep_normal<1>(a27, a.e);
+  w.keep_normal<1>(a9, a.e);
+  w.keep_normal<1>(a54, a.e);
+  w.keep_normal<1>(a3, a.e);
+  const double a27a = a27 * a.m, a54a = a54 * a.m;
+  w.keep_normal<2>(a27a, 2 * a.e);
+  w.keep_normal<2>(a54a, 2 * a.e);
+  w.keep_normal<3>(a54a * a.m, 3 * a.e);  // 54 a^3
+  w.keep_normal<2>(a9 * a.m, 2 * a.e);
+  if (cubic.b != 0) {
+    const Split b = split(cubic.b);
+    const double b2 = b.m * 2, b2b = b2 * b.m, a9b = a9 * b.m;
+    w.keep_normal<1>(b2, b.e);
+    w.keep_normal<2>(b2b, 2 * b.e);
+    w.keep_normal<3>(b2b * b.m, 3 * b.e);  // t1
+    w.keep_normal<2>(b.m * b.m, 2 * b.e);
+    w.keep_normal<2>(a9b, a.e + b.e);
+    if (cubic.c != 0) {
+      const Split c = split(cubic.c);
+      w.keep_normal<3>(a9b * c.m, a.e + b.e + c.e);  // t3
+    }
   }
-  w.keep_normal(b2, b.e, 1);
-  const double b2b = b2 * b.m, a27a = a27 * a.m, a9b = a9 * b.m, a54a = a54 * a.m;
-  w.keep_normal(b2b, 2 * b.e, 2);
-  w.keep_normal(b2b * b.m, 3 * b.e, 3);  // t1
-  w.keep_normal(a27a, 2 * a.e, 2);
-  w.keep_normal(a27a * d.m, 2 * a.e + d.e, 3);  // t2
-  w.keep_normal(a9b, a.e + b.e, 2);
-  w.keep_normal(a9b * c.m, a.e + b.e + c.e, 3);  // t3
-  w.keep_normal(a54a, 2 * a.e, 2);
-  w.keep_normal(a54a * a.m, 3 * a.e, 3);  // 54 a^3
-  w.keep_normal(a3 * c.m, a.e + c.e, 2);
-  w.keep_normal(b.m * b.m, 2 * b.e, 2);
-  w.keep_normal(a9 * a.m, 2 * a.e, 2);
+  if (cubic.c != 0) {
+    const Split c = split(cubic.c);
+    w.keep_normal<2>(a3 * c.m, a.e + c.e);
+  }
+  if (cubic.d != 0) {
+    const Split d = split(cubic.d);
+    w.keep_normal<3>(a27a * d.m, 2 * a.e + d.e);  // t2
+  }
   return w.lowest(lowest);
 }
 

@@ -364,7 +364,7 @@ TEST(SolveRoots, PropertyFamiliesAcrossTheExponentRange) {
   EXPECT_GT(checked, 3000);
 }
 
-// All four coefficients times 2^j. Precondition: every product is exact.
+// All four coefficients times 2^j, exactly where the results are normal.
 std::array<double, 4> times_two_to(const std::array<double, 4>& p, int j) {
   std::array<double, 4> out{};
   for (std::size_t n = 0; n < 4; ++n) {
