@@ -60,16 +60,17 @@ BENCHMARK(solve_roots)->DenseRange(0, kCubics.size() - 1);
 
 // Outside the safe window, one of each path: in range as typed but beyond
 // the window; rescaled by 2^s alone (the first stage overflows as typed);
-// substituted x = 2^k y straight from the depressed cubic (its square or cube
-// is sure to leave the range), or after the formula was tried under checks;
-// no scale keeping the first stage in range; and the NaN path with its
-// operand order pinned (an infinite coefficient).
-const std::array<Cubic, 7> kOutOfRange = {{
+// substituted x = 2^k y where half_q^2 or third_p^3 leaves the range (the
+// last once cost three evaluations); the formula tried under checks and then
+// substituted (p^3 + q^2 overflows); no scale keeping the first stage in
+// range; and the NaN path with its operand order pinned.
+const std::array<Cubic, 8> kOutOfRange = {{
     {"beyond_window_in_range", 1e20, 1e20, 1e20, 1e20},
     {"uniformly_rescaled", 1e103, 1e103, 1e103, 1e103},
     {"substituted_overflow", 1, 0, 0, -1e160},
     {"substituted_underflow", 1, 0, 0, -1e-300},
-    {"tried_then_substituted", -8e179, -2e164, 2e283, -5e297},
+    {"substituted_cube_overflow", -8e179, -2e164, 2e283, -5e297},
+    {"tried_then_substituted", 1, 0, 1.6798085566333532e+103, 1.6759759912428246e+154},
     {"no_scale_in_range", 1, -1.7976931348623157e308, 0, 0},
     {"pinned_infinite_d", 1, 0, 0, INFINITY},
 }};

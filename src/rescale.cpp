@@ -290,25 +290,14 @@ bool depressed_in_safe_range(const Depressed& depressed) {
          zero_or_exponent_within(depressed.third_p, kDepressedWindow);
 }
 
-// Nonzero x whose n-th power, formed as cardano() forms it, is sure to leave
-// the normal range: |x| < 2^floor(-1022 / n) gives x^n < 2^-1022, and
-// |x| >= 2^ceil(1024 / n) gives x^n >= 2^1024. For n = 2: -511 and 512.
-bool power_leaves_the_range(double x, int n) {
-  if (x == 0) {
-    return false;
-  }
-  if (!std::isfinite(x)) {
-    return true;
-  }
-  const int e = exponent_of(x);
-  return e < floor_div(b64::kMinNormalExponent, n) || e >= ceil_div(b64::kMaxNormalExponent + 1, n);
-}
-
-// half_q^2 or third_p^3 is sure to overflow, or to come out zero or
-// subnormal: then cardano() need not be tried before the substitution.
+// half_q^2 or third_p^3, formed as cardano() first forms them, leaves the
+// range: then so does cardano(), and it need not be tried before the
+// substitution. Three products instead of the whole formula under checks.
 bool squares_leave_the_range(const Depressed& depressed) {
-  return power_leaves_the_range(depressed.half_q, 2) ||
-         power_leaves_the_range(depressed.third_p, 3);
+  CheckedArithmetic checked;
+  checked.mul(checked.mul(depressed.third_p, depressed.third_p), depressed.third_p);
+  checked.mul(depressed.half_q, depressed.half_q);
+  return checked.left;
 }
 
 // cardano() on a depressed cubic that is in range, if it stays in range;
