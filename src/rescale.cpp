@@ -34,7 +34,7 @@ struct CheckedArithmetic {
   static bool finite(double x) {
     return (b64::bits_of(x) & b64::kExponentMask) != b64::kExponentMask;
   }
-  static bool nonzero_finite(double x) { return finite(x) & ((b64::bits_of(x) << 1) != 0); }
+  static bool nonzero_finite(double x) { return finite(x) && (b64::bits_of(x) << 1) != 0; }
   static bool normal(double x) {
     return static_cast<unsigned>(b64::biased_exponent(x) - 1) <
            static_cast<unsigned>(b64::kMaxNormalBiased);
