@@ -173,6 +173,7 @@ struct Split {
 };
 
 Split split(double x) {
+  assert(x != 0 && std::isfinite(x));
   const int e = exponent_of(x);
   return {times_power_of_two(x, -e), e};
 }
