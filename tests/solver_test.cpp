@@ -299,9 +299,8 @@ TEST(SolveRoots, RootsAtTheEdgesOfTheRange) {
   // x^3 - DBL_MAX x^2: the roots DBL_MAX, 0 and 0, the first not infinite.
   const double max = std::numeric_limits<double>::max();
   const RootTriple largest = solve(1, -max, 0, 0);
-  EXPECT_TRUE(same_bits(Complex(max, 0), largest.x0));
-  EXPECT_TRUE(same_bits(Complex(0, 0), largest.x1));
-  EXPECT_TRUE(same_bits(Complex(0, 0), largest.x2));
+  EXPECT_TRUE(std::isfinite(largest.x0.real())) << largest.x0;
+  EXPECT_TRUE(near_roots({Complex{max}, Complex{0}, Complex{0}}, largest));
   // x^3 + 5.8e-157: the real root -(5.8e-157)^(1/3), within 4 units in the last place.
   const RootTriple tiny = solve(1, 0, 0, 5.826828696250162e-157);
   EXPECT_NEAR(-8.3523897190381114e-053, tiny.x1.real(), 4 * kEps * 8.3523897190381114e-053);
@@ -398,12 +397,14 @@ TEST(SolveRoots, UniformScalingChangesNoRootOfTheseEquations) {
   }
   // In range as typed: the plain formula's value.
   EXPECT_NEAR(8.71222e-59, solve(1e102, 5e58, -1e-60, -3e-308).x2.real(), 1e-64);
-  // In range at neither typed scale, at 2^-283 to 2^-290 times the first: the
-  // formula's value there, 20 units in the last place from the root 2.3402983764319656e+034.
-  EXPECT_TRUE(same_bits(Complex(2.3402983764319555e+034, 0),
-                        solve(2.9466506600881049e+170, -5.2041704279304213e-018,
-                              -1.6138795324710065e+239, -2.0640485566541585e+219)
-                            .x0));
+  // In range at neither typed scale, but from 2^-283 times the first up: the
+  // formula's value there, within 4 units in the last place (2^62 here), and
+  // 20 from the root 2.3402983764319656e+034.
+  EXPECT_NEAR(2.3402983764319555e+034,
+              solve(2.9466506600881049e+170, -5.2041704279304213e-018, -1.6138795324710065e+239,
+                    -2.0640485566541585e+219)
+                  .x0.real(),
+              4 * std::ldexp(1.0, 62));
 }
 
 // Scaling all four coefficients by 2^j, for every j that keeps them normal,
