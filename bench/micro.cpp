@@ -58,12 +58,21 @@ void solve_roots(benchmark::State& state) {
 }
 BENCHMARK(solve_roots)->DenseRange(0, kCubics.size() - 1);
 
-// Out of the plain formula's range: rescaled by 2^j alone (the first stage
-// overflows), or substituted x = 2^k y (its later values over- or underflow).
-const std::array<Cubic, 3> kOutOfRange = {{
+// Outside the safe window, one of each path: in range as typed but beyond
+// the window; rescaled by 2^s alone (the first stage overflows as typed);
+// substituted x = 2^k y where half_q^2 or third_p^3 leaves the range (the
+// last once cost three evaluations); the formula tried under checks and then
+// substituted (p^3 + q^2 overflows); no scale keeping the first stage in
+// range; and the NaN path with its operand order pinned.
+const std::array<Cubic, 8> kOutOfRange = {{
+    {"beyond_window_in_range", 1e20, 1e20, 1e20, 1e20},
     {"uniformly_rescaled", 1e103, 1e103, 1e103, 1e103},
     {"substituted_overflow", 1, 0, 0, -1e160},
     {"substituted_underflow", 1, 0, 0, -1e-300},
+    {"substituted_cube_overflow", -8e179, -2e164, 2e283, -5e297},
+    {"tried_then_substituted", 1, 0, 1.6798085566333532e+103, 1.6759759912428246e+154},
+    {"no_scale_in_range", 1, -1.7976931348623157e308, 0, 0},
+    {"pinned_infinite_d", 1, 0, 0, INFINITY},
 }};
 
 void solve_roots_out_of_range(benchmark::State& state) {

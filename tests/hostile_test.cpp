@@ -1,5 +1,6 @@
 // Hostile arguments against the built program: each gives the report of the
 // coefficients the grammar reads, with status 0.
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -131,6 +132,85 @@ TEST(Hostile, OddButValidText) {
       {"empty strings", {"", "", "", ""}, 0, 0, 0, 0},
       {"signs alone", {"-", "+-1", "--1", "+"}, 0, 0, 0, 0},
       {"other notations", {"0x1p3", "infinity", "NAN", "1_000"}, 0, 0, 0, 1},
+  });
+}
+
+// Which NaN each part prints follows the formula's operands in the order
+// written, as an unoptimised build evaluates them: of two NaN operands x86
+// keeps the first. The reports of such a build, whatever the compiler.
+struct NanReport {
+  const char* arguments;
+  const char* report;
+};
+
+void expect_reports(const std::vector<NanReport>& rows) {
+  for (const NanReport& row : rows) {
+    std::vector<std::string> arguments;
+    std::string text = row.arguments;
+    for (std::size_t start = 0; start <= text.size();) {
+      const std::size_t end = std::min(text.find(' ', start), text.size());
+      arguments.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    const test::RunResult run = run_cubic(arguments);
+    EXPECT_EQ(row.report, run.out) << row.arguments;
+    EXPECT_EQ(0, run.status) << row.arguments;
+  }
+}
+
+TEST(Hostile, InfiniteCoefficientsGiveTheNaNsOfTheWrittenOrder) {
+  expect_reports({
+      {"1 0 0 -1e400",
+       "1x^3+0x^2+0x+-1.#INF=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)"
+       "\n"},
+      {"1 1 1e400 0",
+       "1x^3+1x^2+1.#INFx+0=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
+      {"-1 0 0 1e400",
+       "-1x^3+0x^2+0x+1.#INF=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)"
+       "\n"},
+      {"1 1 1e400 1",
+       "1x^3+1x^2+1.#INFx+1=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
+      {"1 0 0 1e400",
+       "1x^3+0x^2+0x+1.#INF=0\nx0=(-1.#IND,-1.#IND)\nx1=(-1.#IND,-1.#IND)\nx2=(-1.#IND,-1.#IND)\n"},
+      {"2 1e10 1e400 1e10",
+       "2x^3+1e+010x^2+1.#INFx+1e+010=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1."
+       "#QNAN)\n"},
+      {"-3 -1e-10 -1e400 0",
+       "-3x^3+-1e-010x^2+-1.#INFx+0=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#"
+       "QNAN)\n"},
+      {"1 -1 1e400 0",
+       "1x^3+-1x^2+1.#INFx+0=0\nx0=(-1.#IND,-1.#IND)\nx1=(-1.#IND,-1.#IND)\nx2=(-1.#IND,-1.#IND)"
+       "\n"},
+      {"-1 2 -1e400 1e10",
+       "-1x^3+2x^2+-1.#INFx+1e+010=0\nx0=(-1.#IND,-1.#IND)\nx1=(-1.#IND,-1.#IND)\nx2=(-1.#IND,-1.#"
+       "IND)\n"},
+      {"-3 1 -1e-10 -1e400",
+       "-3x^3+1x^2+-1e-010x+-1.#INF=0\nx0=(-1.#IND,-1.#IND)\nx1=(-1.#IND,-1.#IND)\nx2=(-1.#IND,-1.#"
+       "IND)\n"},
+      {"1 1e400 0 0",
+       "1x^3+1.#INFx^2+0x+0=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
+      {"-1 -1e400 2 -0",
+       "-1x^3+-1.#INFx^2+2x+-0=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)"
+       "\n"},
+      {"0.5 0 0 -1e400",
+       "0.5x^3+0x^2+0x+-1.#INF=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)"
+       "\n"},
+  });
+}
+
+TEST(Hostile, ZeroLeadingCoefficientGivesTheNaNsOfTheWrittenOrder) {
+  expect_reports({
+      {"0 1 2 3",
+       "0x^3+1x^2+2x+3=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
+      {"0 0 0 0",
+       "0x^3+0x^2+0x+0=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
+      {"-0 -1 1e400 -0",
+       "-0x^3+-1x^2+1.#INFx+-0=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)"
+       "\n"},
+      {"0 1e400 1 3",
+       "0x^3+1.#INFx^2+1x+3=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
+      {"0 0 -2 3",
+       "0x^3+0x^2+-2x+3=0\nx0=(1.#QNAN,1.#QNAN)\nx1=(1.#QNAN,1.#QNAN)\nx2=(1.#QNAN,1.#QNAN)\n"},
   });
 }
 

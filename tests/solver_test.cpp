@@ -2,12 +2,14 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "solver.hpp"
 #include "support/bits.hpp"
+#include "support/plain_formula.hpp"
 
 namespace cubic {
 namespace {
@@ -34,6 +36,16 @@ double residual_bound(const std::array<double, 4>& p, Complex x) {
 
 Complex residual(const std::array<double, 4>& p, Complex x) {
   return ((p[0] * x + p[1]) * x + p[2]) * x + p[3];
+}
+
+::testing::AssertionResult same_roots(const RootTriple& expected, const RootTriple& actual) {
+  for (const auto& [x, y] : {std::pair{expected.x0, actual.x0}, std::pair{expected.x1, actual.x1},
+                             std::pair{expected.x2, actual.x2}}) {
+    if (!test::same_bits(x, y)) {
+      return test::same_bits(x, y);
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 struct ExactCase {
@@ -167,68 +179,6 @@ TEST(SolveRoots, PropertyRecoversKnownRoots) {
   }
 }
 
-// The formula with plain library calls and no shortcuts, each operation
-// checked: `left` records whether the evaluation left the range of doubles
-// (a sum, product or quotient of finite values that is infinite, or a product
-// or quotient of nonzero finite values that is zero or subnormal).
-class Reference {
- public:
-  bool left = false;
-
-  RootTriple roots(double a, double b, double c, double d) {
-    const double t1 = mul(mul(mul(b, 2), b), b);
-    const double t2 = mul(mul(mul(a, 27), a), d);
-    const double t3 = mul(mul(mul(a, 9), b), c);
-    const double half_q = div(sub(add(t1, t2), t3), mul(mul(mul(a, 54), a), a));
-    const double third_p = div(sub(mul(mul(a, 3), c), mul(b, b)), mul(mul(a, 9), a));
-    const Complex disc = add(Complex{mul(mul(third_p, third_p), third_p), 0.0},
-                             times(Complex{half_q, 0.0}, Complex{half_q, 0.0}));
-    const Complex sq = std::sqrt(disc);
-    const Complex start{-half_q, -0.0};
-    const Complex u_cubed = add(start, sq);
-    const Complex v_cubed = sub(start, sq);
-    const Complex u = cube_root(u_cubed);
-    const bool real_v =
-        u_cubed.imag() == 0 && v_cubed.imag() == 0 && u_cubed.real() > 0 && v_cubed.real() < 0;
-    const Complex v =
-        real_v ? Complex{-std::pow(std::abs(v_cubed), 0.3333333333333333), v_cubed.imag()}
-               : cube_root(v_cubed);
-    const Complex shift{div(b, mul(a, 3)), 0.0};
-    const Complex omega1{-0.5, kHalfSqrt3};
-    const Complex omega2{-0.5, -kHalfSqrt3};
-    return {sub(add(u, v), shift), sub(add(times(u, omega1), times(v, omega2)), shift),
-            sub(add(times(u, omega2), times(v, omega1)), shift)};
-  }
-
- private:
-  static bool finite(double x) { return std::isfinite(x); }
-
-  double sum_checked(double x, double y, double result) {
-    left = left || (finite(x) && finite(y) && !finite(result));
-    return result;
-  }
-  double product_checked(double x, double y, double result) {
-    const bool nonzero_finite = finite(x) && finite(y) && x != 0 && y != 0;
-    left = left || (nonzero_finite && (!finite(result) || !std::isnormal(result)));
-    return result;
-  }
-  double add(double x, double y) { return sum_checked(x, y, x + y); }
-  double sub(double x, double y) { return sum_checked(x, y, x - y); }
-  double mul(double x, double y) { return product_checked(x, y, x * y); }
-  double div(double x, double y) { return product_checked(x, y, x / y); }
-  Complex add(Complex x, Complex y) { return {add(x.real(), y.real()), add(x.imag(), y.imag())}; }
-  Complex sub(Complex x, Complex y) { return {sub(x.real(), y.real()), sub(x.imag(), y.imag())}; }
-  Complex times(Complex x, Complex y) {
-    return {sub(mul(x.real(), y.real()), mul(x.imag(), y.imag())),
-            add(mul(x.imag(), y.real()), mul(x.real(), y.imag()))};
-  }
-  Complex cube_root(Complex z) {
-    const double r = std::pow(std::abs(z), 0.3333333333333333);
-    const double t = div(std::atan2(z.imag(), z.real()), 3.0);
-    return {mul(std::cos(t), r), mul(std::sin(t), r)};
-  }
-};
-
 // Wherever the plain formula stays in range, the solver's fast paths and
 // range handling must give its bits exactly, special values included.
 TEST(SolveRoots, PropertyMatchesThePlainFormulaInRange) {
@@ -256,7 +206,7 @@ TEST(SolveRoots, PropertyMatchesThePlainFormulaInRange) {
   int in_range = 0;
   for (int i = 0; i < 200000; ++i) {
     const double a = draw(), b = draw(), c = draw(), d = draw();
-    Reference reference;
+    test::PlainFormula reference;
     const RootTriple expected = reference.roots(a, b, c, d);
     const bool rescalable =
         a != 0 && std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
@@ -290,9 +240,10 @@ TEST(SolveRoots, PropertySafeCoefficientsStayInRange) {
   for (int i = 0; i < 200000; ++i) {
     const double a = std::fabs(draw()) + std::ldexp(1.0, -kSafeExponent);
     const double b = draw(), c = draw(), d = draw();
-    Reference reference;
-    reference.roots(a, b, c, d);
+    test::PlainFormula reference;
+    const RootTriple expected = reference.roots(a, b, c, d);
     ASSERT_FALSE(reference.left) << a << " " << b << " " << c << " " << d;
+    ASSERT_TRUE(same_roots(expected, solve(a, b, c, d))) << a << " " << b << " " << c << " " << d;
   }
 }
 
@@ -341,6 +292,18 @@ TEST(SolveRoots, OutOfRangeEquations) {
     const auto [a, b, c, d] = row.coefficients;
     EXPECT_TRUE(near_roots(row.roots, solve(a, b, c, d))) << a << " " << b << " " << c << " " << d;
   }
+}
+
+// Roots at the edges of the range, from equations out of the plain formula's.
+TEST(SolveRoots, RootsAtTheEdgesOfTheRange) {
+  // x^3 - DBL_MAX x^2: the roots DBL_MAX, 0 and 0, the first not infinite.
+  const double max = std::numeric_limits<double>::max();
+  const RootTriple largest = solve(1, -max, 0, 0);
+  EXPECT_TRUE(std::isfinite(largest.x0.real())) << largest.x0;
+  EXPECT_TRUE(near_roots({Complex{max}, Complex{0}, Complex{0}}, largest));
+  // x^3 + 5.8e-157: the real root -(5.8e-157)^(1/3), within 4 units in the last place.
+  const RootTriple tiny = solve(1, 0, 0, 5.826828696250162e-157);
+  EXPECT_NEAR(-8.3523897190381114e-053, tiny.x1.real(), 4 * kEps * 8.3523897190381114e-053);
 }
 
 TEST(SolveRoots, WidelySpreadRootsOutOfRangeHaveNoNaN) {
@@ -400,20 +363,110 @@ TEST(SolveRoots, PropertyFamiliesAcrossTheExponentRange) {
   EXPECT_GT(checked, 3000);
 }
 
-// Scaling all four coefficients by 2^j never changes the printed roots.
+// All four coefficients times 2^j, exactly where the results are normal.
+std::array<double, 4> times_two_to(const std::array<double, 4>& p, int j) {
+  std::array<double, 4> out{};
+  for (std::size_t n = 0; n < 4; ++n) {
+    out[n] = std::ldexp(p[n], j);
+  }
+  return out;
+}
+
+RootTriple solve(const std::array<double, 4>& p) { return solve(p[0], p[1], p[2], p[3]); }
+
+// Equations that once printed other roots at another scale: a search for a
+// balancing scale whose safety margins missed the scales in range, an exact
+// subnormal product that raised no underflow flag, and a 17-digit root.
+TEST(SolveRoots, UniformScalingChangesNoRootOfTheseEquations) {
+  struct Row {
+    std::array<double, 4> coefficients;
+    int j;
+  };
+  const std::vector<Row> rows = {
+      {{1e102, 5e58, -1e-60, -3e-308}, 1},
+      {{5.9569075459626882e+127, 1.8554268380085721e-79, -4.2904985375816311e+156,
+        3.6028797018963968e+17},
+       -93},
+      {{2.9466506600881049e+170, -5.2041704279304213e-018, -1.6138795324710065e+239,
+        -2.0640485566541585e+219},
+       -290},
+  };
+  for (const Row& row : rows) {
+    EXPECT_TRUE(same_roots(solve(row.coefficients), solve(times_two_to(row.coefficients, row.j))))
+        << row.coefficients[0] << " times 2^" << row.j;
+  }
+  // In range as typed: the plain formula's value.
+  EXPECT_NEAR(8.71222e-59, solve(1e102, 5e58, -1e-60, -3e-308).x2.real(), 1e-64);
+  // In range at neither typed scale, but from 2^-283 times the first up: the
+  // formula's value there, within 4 units in the last place (2^62 here), and
+  // 20 from the root 2.3402983764319656e+034.
+  EXPECT_NEAR(2.3402983764319555e+034,
+              solve(2.9466506600881049e+170, -5.2041704279304213e-018, -1.6138795324710065e+239,
+                    -2.0640485566541585e+219)
+                  .x0.real(),
+              4 * std::ldexp(1.0, 62));
+}
+
+// Scaling all four coefficients by 2^j, for every j that keeps them normal,
+// changes no bit of the roots. Tame cubics at every such j; then seeded
+// equations whose exponents spread up to the whole range, so that many are
+// in range at a few scales only, or at none, at random j.
 TEST(SolveRoots, PropertyUniformScalingChangesNoRoot) {
-  const std::vector<std::array<double, 4>> cubics = {
-      {1, -6, 11, -6}, {1, 1, 1, 1}, {1, 0, 0, -1}, {1, 0, 3, -4}, {1, 2, 3, 4}};
+  const std::vector<std::array<double, 4>> cubics = {{1, -6, 11, -6}, {1, 1, 1, 1}, {1, 0, 0, -1},
+                                                     {1, 0, 3, -4},   {1, 2, 3, 4}, {3, 5, 7, 11}};
   for (const auto& p : cubics) {
-    const RootTriple unscaled = solve(p[0], p[1], p[2], p[3]);
-    for (int j = -1060; j <= 1010; ++j) {
-      const RootTriple roots =
-          solve(std::ldexp(p[0], j), std::ldexp(p[1], j), std::ldexp(p[2], j), std::ldexp(p[3], j));
-      ASSERT_TRUE(test::same_bits(unscaled.x0, roots.x0)) << "j=" << j << " " << p[1];
-      ASSERT_TRUE(test::same_bits(unscaled.x1, roots.x1)) << "j=" << j << " " << p[1];
-      ASSERT_TRUE(test::same_bits(unscaled.x2, roots.x2)) << "j=" << j << " " << p[1];
+    const RootTriple unscaled = solve(p);
+    for (int j = -1020; j <= 1020; ++j) {
+      ASSERT_TRUE(same_roots(unscaled, solve(times_two_to(p, j)))) << "j=" << j << " " << p[3];
     }
   }
+  std::mt19937_64 random(20261224);
+  const auto uniform = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  // Mantissas of 1 to 53 bits: short ones give exact products, which may be
+  // exactly subnormal.
+  const auto mantissa = [&random, &uniform]() {
+    const int bits = uniform(1, 53);
+    const std::uint64_t top = std::uint64_t{1} << (bits - 1);
+    return std::ldexp(static_cast<double>(top | (random() & (top - 1))), 1 - bits);
+  };
+  constexpr int kLowest = std::numeric_limits<double>::min_exponent - 1;   // 2^-1022
+  constexpr int kHighest = std::numeric_limits<double>::max_exponent - 1;  // 2^1023
+  // Exponents spread around a's; or, for a third, b's about 681 = 2045 / 3
+  // from a's, so that 2b^3 and 54a^3 nearly span the exponent range and only
+  // a few scales keep both normal.
+  const auto exponent = [&](std::size_t n, int ea, bool narrow, int spread) {
+    if (n == 0) {
+      return ea;
+    }
+    if (n == 1 && narrow) {
+      return ea + (ea < 0 ? 1 : -1) * (681 + uniform(-8, 3));
+    }
+    return std::clamp(ea + uniform(-spread, spread), kLowest, kHighest);
+  };
+  int scaled = 0;
+  for (int i = 0; i < 40000; ++i) {
+    const bool narrow = i % 3 == 0;
+    const int ea = narrow ? (i % 2 == 0 ? -341 : 341) + uniform(-3, 3) : uniform(kLowest, kHighest);
+    const int spread = narrow ? 300 : uniform(0, 1400);
+    std::array<double, 4> p{};
+    int low = kLowest - kHighest, high = kHighest - kLowest;  // of j
+    for (std::size_t n = 0; n < 4; ++n) {
+      const int e = exponent(n, ea, narrow, spread);
+      const bool zero = n > 1 && uniform(0, 7) == 0;
+      p[n] = zero ? 0.0 : std::ldexp(uniform(0, 1) == 0 ? mantissa() : -mantissa(), e);
+      low = zero ? low : std::max(low, kLowest - e);
+      high = zero ? high : std::min(high, kHighest - e);
+    }
+    const RootTriple unscaled = solve(p);
+    for (int t = 0; t < 8; ++t, ++scaled) {
+      const int j = uniform(low, high);
+      ASSERT_TRUE(same_roots(unscaled, solve(times_two_to(p, j))))
+          << p[0] << " " << p[1] << " " << p[2] << " " << p[3] << " times 2^" << j;
+    }
+  }
+  EXPECT_EQ(320000, scaled);
 }
 
 }  // namespace
