@@ -90,7 +90,7 @@ TEST(ParseInvocation, WarnsOfWordsThatLookLikeOptions) {
       {{L"--help", L"--version", L"1", L"2"}, {}},        // options, out of place
       {{L"-5", L"-", L"1", L"2"}, {}},
       {{L"--1", L"--", L"--.5", L"2"}, {}},  // doubled signs, not options
-      {{L"--bogus", L"1"}, {}},  // a usage error
+      {{L"--bogus", L"1"}, {}},              // a usage error
   };
   for (const auto& [arguments, warnings] : cases) {
     EXPECT_EQ(warnings, parse_invocation(arguments).warnings) << testing::PrintToString(arguments);
