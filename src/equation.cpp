@@ -1,5 +1,7 @@
 #include "equation.hpp"
 
+#include <algorithm>
+
 #include <cassert>
 
 #include "exact/root_lines.hpp"
@@ -41,12 +43,9 @@ std::string not_a_number_message(const std::wstring& text, std::size_t index) {
 }  // namespace
 
 bool is_plain_ascii(std::string_view bytes) {
-  for (const char byte : bytes) {
-    if (byte == '\0' || static_cast<unsigned char>(byte) >= 0x80) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+    return byte != '\0' && static_cast<unsigned char>(byte) < 0x80;
+  });
 }
 
 CoefficientText CoefficientText::ascii(std::string_view bytes) {

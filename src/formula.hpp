@@ -16,10 +16,10 @@ using Complex = std::complex<double>;
 
 // Each operation rounded on its own, as the compiler emits it.
 struct PlainArithmetic {
-  double add(double x, double y) const { return x + y; }
-  double sub(double x, double y) const { return x - y; }
-  double mul(double x, double y) const { return x * y; }
-  double div(double x, double y) const { return x / y; }
+  static double add(double x, double y) { return x + y; }
+  static double sub(double x, double y) { return x - y; }
+  static double mul(double x, double y) { return x * y; }
+  static double div(double x, double y) { return x / y; }
 };
 
 // The double nearest to 1/3 (0x3FD5555555555555). pow(x, kOneThird) is used

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <type_traits>
 
 #ifdef _WIN32
 #include <io.h>
@@ -56,7 +57,7 @@ bool is_format_character(std::uint32_t code) {
 // What a diagnostic must not show raw: controls (Cc), format characters (Cf),
 // the line and paragraph separators (Zl, Zp), and the mark of undecodable text.
 bool is_invisible(wchar_t c) {
-  const auto code = static_cast<std::uint32_t>(c);
+  const auto code = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<wchar_t>>(c));
   return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029 ||
          c == kCutOff || is_format_character(code);
 }
