@@ -1,0 +1,493 @@
+#include "decimal_oracle.hpp"
+
+#include <acb.h>
+#include <arb.h>
+#include <arb_fmpz_poly.h>
+#include <arf.h>
+#include <flint/fmpq.h>
+#include <flint/fmpz.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace cubic::testing {
+namespace {
+
+// A typed exponent beyond this is clamped: no test text comes near it.
+constexpr long kExponentClamp = 1000000000000L;
+
+// RAII for the few FLINT types used.
+struct Fmpz {
+  fmpz_t v;
+  Fmpz() { fmpz_init(v); }
+  ~Fmpz() { fmpz_clear(v); }
+  Fmpz(const Fmpz&) = delete;
+  Fmpz& operator=(const Fmpz&) = delete;
+};
+struct Fmpq {
+  fmpq_t v;
+  Fmpq() { fmpq_init(v); }
+  ~Fmpq() { fmpq_clear(v); }
+  Fmpq(const Fmpq&) = delete;
+  Fmpq& operator=(const Fmpq&) = delete;
+};
+struct Poly {
+  fmpz_poly_t v;
+  Poly() { fmpz_poly_init(v); }
+  ~Poly() { fmpz_poly_clear(v); }
+  Poly(const Poly&) = delete;
+  Poly& operator=(const Poly&) = delete;
+};
+
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// The blanks a coefficient may start with, ASCII only: " \t+7" -> "+7".
+bool is_blank(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }
+
+// The exponent at text[i], if a letter, a sign and a digit are there; i moves
+// past it. "e-12" -> -12; "e+" -> 0 with i unchanged.
+long exponent_part(std::string_view text, std::size_t& i) {
+  if (i >= text.size() || std::string_view("eEdD").find(text[i]) == std::string_view::npos) {
+    return 0;
+  }
+  std::size_t j = i + 1;
+  const bool negative = j < text.size() && text[j] == '-';
+  if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+    ++j;
+  }
+  if (j >= text.size() || !is_digit(text[j])) {
+    return 0;
+  }
+  long value = 0;
+  for (; j < text.size() && is_digit(text[j]); ++j) {
+    value = std::min(kExponentClamp, value * 10 + (text[j] - '0'));
+  }
+  i = j;
+  return negative ? -value : value;
+}
+
+// Leading zeros dropped, trailing ones moved into the exponent: {"0150", 0}
+// -> {"15", 1}; all zeros -> "".
+void normalise(Decimal& value) {
+  const std::size_t first = value.digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    value.digits.clear();
+    value.exponent = 0;
+    return;
+  }
+  const std::size_t last = value.digits.find_last_not_of('0');
+  value.exponent += static_cast<long>(value.digits.size() - 1 - last);
+  value.digits = value.digits.substr(first, last + 1 - first);
+}
+
+// A part rounded to `digits` digits: sign * mantissa * 10^(exponent - digits + 1),
+// with 10^(digits-1) <= mantissa < 10^digits; zero has sign 0.
+struct Rounded {
+  int sign = 0;
+  std::string mantissa;
+  long exponent = 0;
+  bool operator==(const Rounded& o) const {
+    return sign == o.sign && mantissa == o.mantissa && exponent == o.exponent;
+  }
+};
+
+void set_ten_power(fmpz_t out, long k) {
+  fmpz_set_ui(out, 10);
+  fmpz_pow_ui(out, out, static_cast<ulong>(k < 0 ? -k : k));
+}
+
+// The sign of p/q - 10^k for p, q > 0.
+int compare_power(const fmpz_t p, const fmpz_t q, long k) {
+  Fmpz power, left, right;
+  set_ten_power(power.v, k);
+  fmpz_mul(k >= 0 ? right.v : left.v, k >= 0 ? q : p, power.v);
+  fmpz_set(k >= 0 ? left.v : right.v, k >= 0 ? p : q);
+  return fmpz_cmp(left.v, right.v);
+}
+
+// Round-half-away of x = p/q to `digits` digits, by integer arithmetic:
+// m = floor(|x| 10^s + 1/2) with s = digits - 1 - floor(log10 |x|).
+Rounded round_rational(const fmpq_t x, int digits) {
+  Rounded out;
+  out.sign = fmpq_sgn(x);
+  if (out.sign == 0) {
+    return out;
+  }
+  Fmpz p, q, power, num, den;
+  fmpz_abs(p.v, fmpq_numref(x));
+  fmpz_set(q.v, fmpq_denref(x));
+  long e =
+      static_cast<long>(fmpz_sizeinbase(p.v, 10)) - static_cast<long>(fmpz_sizeinbase(q.v, 10));
+  while (compare_power(p.v, q.v, e) < 0) {
+    --e;
+  }
+  while (compare_power(p.v, q.v, e + 1) >= 0) {
+    ++e;
+  }
+  const long s = digits - 1 - e;
+  set_ten_power(power.v, s);
+  fmpz_mul_ui(num.v, p.v, 2);
+  fmpz_mul_ui(den.v, q.v, 2);
+  if (s >= 0) {  // (2 p 10^s + q) / (2 q)
+    fmpz_mul(num.v, num.v, power.v);
+    fmpz_add(num.v, num.v, q.v);
+  } else {  // (2 p + q 10^-s) / (2 q 10^-s)
+    fmpz_mul(den.v, den.v, power.v);
+    fmpz_addmul(num.v, q.v, power.v);
+  }
+  fmpz_fdiv_q(num.v, num.v, den.v);
+  char* text = fmpz_get_str(nullptr, 10, num.v);
+  out.mantissa = text;
+  flint_free(text);
+  out.exponent = e;
+  if (static_cast<int>(out.mantissa.size()) > digits) {  // 999999.5 -> 1000000
+    out.mantissa.pop_back();
+    ++out.exponent;
+  }
+  return out;
+}
+
+std::string text_of(const Rounded& r, int digits) {
+  return r.sign == 0 ? "0" : layout(r.sign < 0, r.mantissa, r.exponent, digits);
+}
+
+// The rounding of the value in ball x, if both ends of the ball round alike.
+bool round_ball(const arb_t x, int digits, Rounded& out) {
+  if (!arb_is_finite(x)) {
+    return false;
+  }
+  arf_t lower, upper;
+  arf_init(lower);
+  arf_init(upper);
+  arb_get_lbound_arf(lower, x, ARF_PREC_EXACT);
+  arb_get_ubound_arf(upper, x, ARF_PREC_EXACT);
+  Fmpq low, high;
+  arf_get_fmpq(low.v, lower);
+  arf_get_fmpq(high.v, upper);
+  arf_clear(lower);
+  arf_clear(upper);
+  const Rounded a = round_rational(low.v, digits);
+  out = a;
+  return a == round_rational(high.v, digits);
+}
+
+// Orders rounded values; two values in one cell print alike in either order.
+bool less(const Rounded& x, const Rounded& y) {
+  if (x.sign != y.sign) {
+    return x.sign < y.sign;
+  }
+  if (x.sign == 0) {
+    return false;
+  }
+  const bool magnitude_less =
+      x.exponent != y.exponent ? x.exponent < y.exponent : x.mantissa < y.mantissa;
+  const bool magnitude_equal = x.exponent == y.exponent && x.mantissa == y.mantissa;
+  return x.sign > 0 ? magnitude_less : !magnitude_less && !magnitude_equal;
+}
+
+struct OracleRoot {
+  std::string real, imag;
+  Rounded order;  // the real part, for sorting the real roots
+  bool real_root = true;
+};
+
+using Clock = std::chrono::steady_clock;
+using Found = std::vector<OracleRoot>;
+
+// The root -f0/f1 of a linear factor, exactly.
+Found linear_root(const fmpz_poly_struct* factor, int digits) {
+  Fmpq root;
+  fmpz_neg(fmpq_numref(root.v), factor->coeffs + 0);
+  fmpz_set(fmpq_denref(root.v), factor->coeffs + 1);
+  fmpq_canonicalise(root.v);
+  const Rounded value = round_rational(root.v, digits);
+  return {{text_of(value, digits), "0", value, true}};
+}
+
+// Every root of the balls z[0..degree), if every part is decided.
+bool decided_roots(const acb_srcptr z, slong degree, int digits, Found& found) {
+  found.clear();
+  for (slong k = 0; k < degree; ++k) {
+    Rounded re, im;
+    const bool real = arb_is_zero(acb_imagref(z + k));
+    if (!round_ball(acb_realref(z + k), digits, re) ||
+        (!real && !round_ball(acb_imagref(z + k), digits, im))) {
+      return false;
+    }
+    found.push_back({text_of(re, digits), real ? "0" : text_of(im, digits), re, real});
+  }
+  return true;
+}
+
+// A quadratic factor's complex pair has the rational real part -f1/(2 f2),
+// which may be a tie no ball decides; and its imaginary part is rational
+// where 4 f0 f2 - f1^2 is a square.
+bool quadratic_pair(const fmpz_poly_struct* f, const acb_t upper, int digits, Found& found) {
+  Fmpq u, v;
+  fmpz_neg(fmpq_numref(u.v), f->coeffs + 1);
+  fmpz_mul_ui(fmpq_denref(u.v), f->coeffs + 2, 2);
+  fmpq_canonicalise(u.v);
+  Fmpz disc, square;
+  fmpz_mul(disc.v, f->coeffs + 0, f->coeffs + 2);
+  fmpz_mul_ui(disc.v, disc.v, 4);
+  fmpz_mul(square.v, f->coeffs + 1, f->coeffs + 1);
+  fmpz_sub(disc.v, disc.v, square.v);
+  const Rounded re = round_rational(u.v, digits);
+  Rounded im;
+  bool decided = round_ball(acb_imagref(upper), digits, im);
+  if (!decided && fmpz_is_square(disc.v)) {
+    fmpz_sqrt(fmpq_numref(v.v), disc.v);
+    fmpz_mul_ui(fmpq_denref(v.v), f->coeffs + 2, 2);
+    fmpq_canonicalise(v.v);
+    im = round_rational(v.v, digits);
+    decided = true;
+  }
+  if (decided) {
+    Rounded minus = im;
+    minus.sign = -minus.sign;
+    found = {{text_of(re, digits), text_of(im, digits), re, false},
+             {text_of(re, digits), text_of(minus, digits), re, false}};
+  }
+  return decided;
+}
+
+// An irreducible factor's roots, the precision doubled until each part lies
+// in one decimal cell; false once past the deadline.
+bool factor_roots(const fmpz_poly_struct* factor, int digits, Clock::time_point deadline,
+                  Found& found) {
+  const slong degree = fmpz_poly_degree(factor);
+  if (degree == 1) {
+    found = linear_root(factor, digits);
+    return true;
+  }
+  acb_ptr z = _acb_vec_init(degree);
+  bool done = false;
+  for (slong prec = 64; !done && Clock::now() <= deadline; prec *= 2) {
+    arb_fmpz_poly_complex_roots(z, factor, 0, prec);
+    done =
+        decided_roots(z, degree, digits, found) ||
+        (degree == 2 && !arb_is_zero(acb_imagref(z)) && quadratic_pair(factor, z, digits, found));
+  }
+  _acb_vec_clear(z, degree);
+  return done;
+}
+
+// The integer polynomial with the coefficients' ratios: each decimal times one
+// power of ten. Index 0 is the constant term.
+void integer_polynomial(const std::array<Decimal, 4>& coefficients, fmpz_poly_t poly) {
+  long least = 0;
+  bool any = false;
+  for (const Decimal& c : coefficients) {
+    if (!c.digits.empty()) {
+      least = any ? std::min(least, c.exponent) : c.exponent;
+      any = true;
+    }
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Decimal& c = coefficients[3 - i];
+    if (c.digits.empty()) {
+      continue;
+    }
+    Fmpz value, power;
+    fmpz_set_str(value.v, c.digits.c_str(), 10);
+    set_ten_power(power.v, c.exponent - least);
+    fmpz_mul(value.v, value.v, power.v);
+    if (c.negative) {
+      fmpz_neg(value.v, value.v);
+    }
+    fmpz_poly_set_coeff_fmpz(poly, static_cast<slong>(i), value.v);
+  }
+}
+
+// The root lines, the real roots ascending, then the pair with its positive
+// imaginary part first; nullopt once past the deadline.
+std::optional<std::string> lines_in_process(const std::array<Decimal, 4>& coefficients, int digits,
+                                            Clock::time_point deadline) {
+  Poly poly;
+  integer_polynomial(coefficients, poly.v);
+  Found roots;
+  if (fmpz_poly_degree(poly.v) > 0) {
+    fmpz_poly_factor_t factors;
+    fmpz_poly_factor_init(factors);
+    fmpz_poly_factor(factors, poly.v);
+    bool in_time = true;
+    for (slong f = 0; f < factors->num && in_time; ++f) {
+      Found found;
+      in_time = factor_roots(factors->p + f, digits, deadline, found);
+      for (slong m = 0; m < factors->exp[f]; ++m) {
+        roots.insert(roots.end(), found.begin(), found.end());
+      }
+    }
+    fmpz_poly_factor_clear(factors);
+    if (!in_time) {
+      return std::nullopt;
+    }
+  }
+  std::stable_sort(roots.begin(), roots.end(), [](const OracleRoot& x, const OracleRoot& y) {
+    return x.real_root != y.real_root ? x.real_root : x.real_root && less(x.order, y.order);
+  });
+  std::string lines;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    lines += "x" + std::to_string(i) + "=(" + roots[i].real + "," + roots[i].imag + ")\n";
+  }
+  return lines;
+}
+
+void write_all(int fd, const std::string& message) {
+  const char* data = message.data();
+  for (std::size_t left = message.size(); left > 0;) {
+    const ssize_t written = write(fd, data, left);
+    if (written <= 0) {
+      return;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+}  // namespace
+
+Decimal parse_decimal(std::string_view text, char separator) {
+  std::size_t i = 0;
+  while (i < text.size() && is_blank(text[i])) {
+    ++i;
+  }
+  Decimal value;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    value.negative = text[i++] == '-';
+  }
+  bool separator_seen = false;
+  for (; i < text.size(); ++i) {
+    if (is_digit(text[i])) {
+      value.digits += text[i];
+      value.exponent -= separator_seen ? 1 : 0;
+    } else if (text[i] == separator && !separator_seen) {
+      separator_seen = true;
+    } else {
+      break;
+    }
+  }
+  if (value.digits.empty()) {  // "-", ".", "abc": no number, +0
+    return {};
+  }
+  value.exponent += exponent_part(text, i);
+  normalise(value);
+  return value;
+}
+
+std::string layout(bool negative, const std::string& mantissa, long exponent, int digits) {
+  assert(static_cast<int>(mantissa.size()) == digits && mantissa[0] != '0');
+  std::string out = negative ? "-" : "";
+  if (exponent >= -4 && exponent < digits) {
+    std::string body;
+    if (exponent < 0) {
+      body = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+      const auto integer = static_cast<std::size_t>(exponent + 1);
+      body = mantissa.substr(0, integer) + "." + mantissa.substr(integer);
+    }
+    body.erase(body.find_last_not_of('0') + 1);
+    if (body.back() == '.') {
+      body.pop_back();
+    }
+    return out + body;
+  }
+  std::string fraction = mantissa.substr(1);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  out += mantissa.substr(0, 1) + (fraction.empty() ? "" : "." + fraction);
+  std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+  power.insert(0, power.size() < 3 ? 3 - power.size() : 0, '0');
+  return out + "e" + (exponent < 0 ? "-" : "+") + power;
+}
+
+// On the digit string itself: the digit after the kept ones decides, as any
+// digits after it only add to a remainder of at least one half.
+std::string rounded_text(const Decimal& value, int digits) {
+  if (value.digits.empty()) {
+    return value.negative ? "-0" : "0";
+  }
+  const auto kept = static_cast<std::size_t>(digits);
+  long exponent = value.exponent + static_cast<long>(value.digits.size()) - 1;
+  std::string mantissa = value.digits.substr(0, kept);
+  mantissa.resize(kept, '0');
+  if (value.digits.size() > kept && value.digits[kept] >= '5') {
+    std::size_t i = kept;
+    while (i > 0 && mantissa[i - 1] == '9') {
+      mantissa[--i] = '0';
+    }
+    if (i == 0) {  // 9.99996 -> 10.0000
+      mantissa = "1" + mantissa.substr(0, kept - 1);
+      ++exponent;
+    } else {
+      ++mantissa[i - 1];
+    }
+  }
+  return layout(value.negative, mantissa, exponent, digits);
+}
+
+// One call of the root finder can take minutes, so the work runs in a child
+// process that an alarm ends.
+std::optional<std::string> reference_root_lines(const std::array<Decimal, 4>& coefficients,
+                                                int digits, double seconds) {
+  int channel[2];
+  if (pipe(channel) != 0) {
+    return std::nullopt;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    alarm(static_cast<unsigned>(std::ceil(seconds)));
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(seconds));
+    const auto lines = lines_in_process(coefficients, digits, deadline);
+    write_all(channel[1], lines ? "R" + *lines : "");  // nothing when timed out
+    _exit(0);
+  }
+  close(channel[1]);
+  std::string message;
+  char block[4096];
+  for (ssize_t got = 0; (got = read(channel[0], block, sizeof block)) > 0;) {
+    message.append(block, static_cast<std::size_t>(got));
+  }
+  close(channel[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || message.empty()) {
+    return std::nullopt;
+  }
+  return message.substr(1);
+}
+
+std::optional<ExpectedReport> reference_report(const std::array<std::string, 4>& texts, int digits,
+                                               double seconds, char separator) {
+  std::array<Decimal, 4> coefficients;
+  ExpectedReport report;
+  const char* const powers[] = {"x^3+", "x^2+", "x+", "=0\n"};
+  bool all_zero = true;
+  for (std::size_t i = 0; i < 4; ++i) {
+    coefficients[i] = parse_decimal(texts[i], separator);
+    all_zero = all_zero && coefficients[i].digits.empty();
+    report.out += rounded_text(coefficients[i], digits) + powers[i];
+  }
+  if (all_zero) {
+    report.err = "cubic: every number is a root\n";
+    report.status = 3;
+    return report;
+  }
+  const auto lines = reference_root_lines(coefficients, digits, seconds);
+  if (!lines) {
+    return std::nullopt;
+  }
+  report.out += *lines;
+  return report;
+}
+
+}  // namespace cubic::testing
