@@ -98,6 +98,48 @@ TEST(CertifiedText, SquareRoots) {
   EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({power_of_ten(600), 1}), 6));
 }
 
+// An exact rational with a wrong guess, as an emulator that runs long double
+// at double precision, or a long double without a matching log10l, gives.
+class BadlyGuessed final : public Quantity {
+ public:
+  BadlyGuessed(const Rational& value, long double guess) : value_(value), guess_(guess) {}
+  int compare(const Rational& x) const override { return value_.compare(x); }
+  long double guess() const override { return guess_; }
+
+ private:
+  RationalQuantity value_;
+  long double guess_;
+};
+
+TEST(CertifiedText, AnyGuessGivesTheSameDigits) {
+  const long double guesses[] = {
+      std::numeric_limits<long double>::infinity(),
+      std::numeric_limits<long double>::quiet_NaN(),
+      std::numeric_limits<long double>::max(),
+      std::numeric_limits<long double>::denorm_min(),
+      std::numeric_limits<long double>::min(),
+      0.0L,
+      -1.0L,
+      1e4000L,
+      1e-4000L,
+      1e300L,
+      1e-300L,
+      std::ldexp(1.0L, 16001),
+  };
+  const TextCase values[] = {
+      {{1, 3}, 17, "0.33333333333333333"},
+      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
+      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+      {exactly(DBL_MAX), 1, "2e+308"},
+  };
+  for (const TextCase& row : values) {
+    for (const long double guess : guesses) {
+      EXPECT_EQ(row.text, certified_text(BadlyGuessed(row.value, guess), row.digits))
+          << row.text << " guessed as " << guess;
+    }
+  }
+}
+
 std::string root_lines(double a, double b, double c, double d, int digits = 6,
                        Search search = Search::kFromGuess) {
   std::string out;

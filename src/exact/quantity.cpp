@@ -17,6 +17,8 @@ long double top_bits(const Integer& value, long& exponent) {
   return static_cast<long double>(static_cast<unsigned long long>(magnitude >> shift));
 }
 
+}  // namespace
+
 // Near num / den, also where either lies beyond the range of long double.
 long double approximate(const Integer& num, const Integer& den) {
   if (num == 0) {
@@ -28,8 +30,6 @@ long double approximate(const Integer& num, const Integer& den) {
   const long double magnitude = std::ldexp(ratio, static_cast<int>(num_exponent - den_exponent));
   return (num.sign() < 0) != (den.sign() < 0) ? -magnitude : magnitude;
 }
-
-}  // namespace
 
 RationalQuantity::RationalQuantity(Rational value) : value_(std::move(value)) {}
 

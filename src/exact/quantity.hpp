@@ -8,6 +8,10 @@
 
 namespace cubic::exact {
 
+// Near num / den (den != 0), also where either lies beyond the range of long
+// double; zero for num = 0.
+long double approximate(const Integer& num, const Integer& den);
+
 class Quantity {
  public:
   Quantity() = default;

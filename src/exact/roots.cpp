@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace cubic::exact {
@@ -67,7 +68,46 @@ Depressed depressed(const Guesses& g) {
   return {shift, c - b * shift, (2 * shift * shift - c) * shift + d};
 }
 
-// Three real roots, ascending, by the trigonometric form.
+// |P(x)| relative to its terms' sizes: near a real root only the rounding's.
+long double relative_residual(const Guesses& g, long double x) {
+  long double size = 0;
+  long double power = 1;
+  for (std::size_t i = g.size(); i-- > 0; power *= x) {
+    size += std::fabs(g[i] * power);
+  }
+  return std::fabs(value_at(g, x)) / size;
+}
+
+// Of two guesses for one root, the one that is a root more nearly.
+long double better(const Guesses& g, long double x, long double y) {
+  return relative_residual(g, y) < relative_residual(g, x) ? y : x;
+}
+
+// The two roots beside a root r of the monic x^3 + B x^2 + C x + D, from
+// their product -D/r and their sum -B - r or (C - product)/r, whichever
+// cancels less: where r is far larger than they are, the formulas leave them
+// no digits. x^3 - 1e6 x^2 + x - 1e-6 with r = 1e6 -> about 1e-6 and 1e-6...
+std::array<long double, 2> beside(const Guesses& g, long double r) {
+  const long double b = g[1] / g[0];
+  const long double c = g[2] / g[0];
+  const long double product = -(g[3] / g[0]) / r;
+  const bool sum_is_better =
+      std::fabs(b) + std::fabs(r) <= (std::fabs(c) + std::fabs(product)) / std::fabs(r);
+  const long double sum = sum_is_better ? -b - r : (c - product) / r;
+  const long double root = std::sqrt(std::max(sum * sum - 4 * product, 0.0L));
+  const long double q = (sum + std::copysign(root, sum)) / 2;  // no cancellation
+  if (q == 0) {
+    return {0.0L, 0.0L};
+  }
+  return {polished(g, q), polished(g, product / q)};
+}
+
+// Beyond this ratio to the largest root, the trigonometric form computes a
+// root as a difference of terms of the largest one's size.
+constexpr long double kFarLarger = 256;
+
+// Three real roots, ascending, by the trigonometric form; the two beside the
+// largest from beside() where they are far smaller than it.
 std::array<long double, 3> three_real_guesses(const Guesses& g) {
   const Depressed t = depressed(g);
   const long double pi = 3.141592653589793238462643383279502884L;
@@ -78,17 +118,32 @@ std::array<long double, 3> three_real_guesses(const Guesses& g) {
     x[static_cast<std::size_t>(2 - k)] =
         polished(g, m * std::cos(angle - 2 * pi * k / 3) - t.shift);
   }
+  std::sort(x.begin(), x.end(),
+            [](long double p, long double q) { return std::fabs(p) > std::fabs(q); });
+  const std::array<long double, 2> small = beside(g, x[0]);
+  if (std::fabs(x[0]) > kFarLarger * std::max(std::fabs(small[0]), std::fabs(small[1]))) {
+    x[1] = small[0];
+    x[2] = small[1];
+  }
   std::sort(x.begin(), x.end());
   return x;
 }
 
-// The one real root, by Cardano's formula with the larger cube root.
+// The one real root, by Cardano's formula with the larger cube root; or,
+// where it is tiny beside the pair, as -D / |z|^2 with |z|^2 = C + r (B + r).
 long double one_real_guess(const Guesses& g) {
   const Depressed t = depressed(g);
   const long double h = std::sqrt(std::max(t.q * t.q / 4 + t.p * t.p * t.p / 27, 0.0L));
   const long double w = std::cbrt(t.q > 0 ? -t.q / 2 - h : -t.q / 2 + h);
-  const long double root = w != 0 ? w - t.p / (3 * w) : 0.0L;
-  return polished(g, root - t.shift);
+  const long double root = polished(g, (w != 0 ? w - t.p / (3 * w) : 0.0L) - t.shift);
+  const long double b = g[1] / g[0];
+  const long double c = g[2] / g[0];
+  const long double d = g[3] / g[0];
+  long double small = c != 0 ? -d / c : 0.0L;
+  for (int step = 0; step < kNewtonSteps && std::isfinite(small); ++step) {
+    small = -d / (c + small * (b + small));
+  }
+  return std::isfinite(small) ? better(g, root, polished(g, small)) : root;
 }
 
 // The complex pair u +- iv beside the real root r, from the products of the
@@ -105,6 +160,30 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
       (std::fabs(b) + std::fabs(r)) / 2 <= (std::fabs(c) + modulus_squared) / (2 * std::fabs(r));
   const long double u = sum_is_better ? by_sum : by_products;
   return {u, std::sqrt(std::max(modulus_squared - u * u, 0.0L))};
+}
+
+// The imaginary part v of the pair from the least root of W (see
+// PairImaginaryPart): with s = p3 sigma and delta = (4 p3^3 + q3^2) / p3^3,
+// -1728 sigma^3 + 864 sigma^2 - 108 sigma + delta = 0 near delta / 108, far
+// from its other roots near 1/4. Where v is tiny beside the real root, this
+// keeps the digits that the products of the roots cancel. NaN where W's
+// root is not near zero.
+long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& w0) {
+  constexpr long double kNearZero = 1.0L / 1024;
+  if (p3.sign() == 0) {
+    return std::numeric_limits<long double>::quiet_NaN();
+  }
+  const long double delta = approximate(w0, p3 * p3 * p3);
+  long double sigma = delta / 108;
+  if (!(std::fabs(sigma) < kNearZero)) {
+    return std::numeric_limits<long double>::quiet_NaN();
+  }
+  for (int step = 0; step < 3; ++step) {  // Newton: the error squares each step
+    const long double value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
+    const long double slope = (-5184 * sigma + 1728) * sigma - 108;
+    sigma -= value / slope;
+  }
+  return std::sqrt(sigma * approximate(p3, a * a));
 }
 
 // ---------------------------------------------------------------------------
@@ -202,10 +281,11 @@ class PairRealPart final : public Quantity {
 // q3 = 0 (the real root is u), so for q3 != 0, v > x exactly where W(a^2 x^2) > 0.
 class PairImaginaryPart final : public Quantity {
  public:
-  PairImaginaryPart(const Integer& a, Integer p3, const Integer& q3, long double guess)
+  PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& q3, long double guess)
       : a_squared_(a * a),
-        p3_(std::move(p3)),
-        constant_(4 * p3_ * p3_ * p3_ + q3 * q3),
+        square_term_(864 * p3),
+        linear_term_(-108 * p3 * p3),
+        constant_(4 * p3 * p3 * p3 + q3 * q3),
         guess_(guess) {}
 
   // W(a^2 n^2 / m^2) m^6 for x = n / m.
@@ -215,15 +295,16 @@ class PairImaginaryPart final : public Quantity {
     }
     const Integer s = a_squared_ * x.num * x.num;
     const Integer m2 = x.den * x.den;
-    const Integer w = ((-1728 * s + 864 * p3_ * m2) * s - 108 * p3_ * p3_ * m2 * m2) * s +
-                      constant_ * m2 * m2 * m2;
+    const Integer m4 = m2 * m2;
+    const Integer w =
+        ((-1728 * s + square_term_ * m2) * s + linear_term_ * m4) * s + constant_ * (m4 * m2);
     return sign_of(w);
   }
 
   long double guess() const override { return guess_; }
 
  private:
-  Integer a_squared_, p3_, constant_;
+  Integer a_squared_, square_term_, linear_term_, constant_;
   long double guess_;
 };
 
@@ -319,7 +400,8 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
-    v = std::make_shared<PairImaginaryPart>(a, p3, q3, v_guess);
+    const long double from_w = pair_imaginary_guess(a, p3, minus_discriminant);
+    v = std::make_shared<PairImaginaryPart>(a, p3, q3, std::isnan(from_w) ? v_guess : from_w);
   }
   out.push_back(real_root(root));
   out.push_back({u, v, false});
