@@ -24,8 +24,10 @@ constexpr int kAllRead = -1;
 // Exact mode only: all four coefficients are zero. The equation line is
 // appended, and no root line.
 constexpr int kEveryNumberIsARoot = -2;
-// Exact mode only: a coefficient is infinite or NaN. Nothing is appended.
-constexpr int kNotFinite = -3;
+// Exact mode only: a coefficient has more significant digits, or a larger
+// decimal exponent, than exact mode takes. Nothing is appended.
+constexpr int kTooManyDigits = -3;
+constexpr int kExponentTooLarge = -4;
 
 // Appends the report of the equation whose coefficient texts are texts[0] to
 // texts[3] to out and returns kAllRead; with settings.strict, a text that is

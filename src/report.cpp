@@ -1,5 +1,6 @@
 #include "report.hpp"
 
+#include <cassert>
 #include <cstring>
 #include <string_view>
 
@@ -24,27 +25,53 @@ char* put(char* out, std::string_view literal) {
 
 }  // namespace
 
-char* write_equation_line(char* out, double a, double b, double c, double d, int digits) {
-  out = write_number_text(out, a, digits);
+char* write_equation_line(char* out, const std::string_view (&texts)[4]) {
+  out = put(out, texts[0]);
   out = put(out, kCubed);
-  out = write_number_text(out, b, digits);
+  out = put(out, texts[1]);
   out = put(out, kSquared);
-  out = write_number_text(out, c, digits);
+  out = put(out, texts[2]);
   out = put(out, kLinear);
-  out = write_number_text(out, d, digits);
+  out = put(out, texts[3]);
   return put(out, kEnd);
+}
+
+char* write_equation_line(char* out, double a, double b, double c, double d, int digits) {
+  const double values[] = {a, b, c, d};
+  char text[4][kMaxNumberText];
+  std::string_view texts[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const char* const end = write_number_text(text[i], values[i], digits);
+    texts[i] = {text[i], static_cast<std::size_t>(end - text[i])};
+  }
+  return write_equation_line(out, texts);
+}
+
+char* write_root_line(char* out, int index, std::string_view real, std::string_view imag) {
+  assert(index >= 0 && index <= 2);
+  char label[] = "x0=";
+  label[1] = static_cast<char>('0' + index);  // x0= -> x1= -> x2=
+  out = put(out, label);
+  *out++ = '(';
+  out = put(out, real);
+  *out++ = ',';
+  out = put(out, imag);
+  *out++ = ')';
+  return put(out, "\n");
 }
 
 char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
                    int digits) {
   out = write_equation_line(out, a, b, c, d, digits);
   const std::complex<double> roots_in_order[] = {roots.x0, roots.x1, roots.x2};
-  char label[] = "x0=";
+  int index = 0;
   for (const std::complex<double> root : roots_in_order) {
-    out = put(out, label);
-    out = write_complex_text(out, root, digits);
-    out = put(out, "\n");
-    ++label[1];  // x0= -> x1= -> x2=
+    char real[kMaxNumberText];
+    char imag[kMaxNumberText];
+    const char* const real_end = write_number_text(real, root.real(), digits);
+    const char* const imag_end = write_number_text(imag, root.imag(), digits);
+    out = write_root_line(out, index++, {real, static_cast<std::size_t>(real_end - real)},
+                          {imag, static_cast<std::size_t>(imag_end - imag)});
   }
   return out;
 }

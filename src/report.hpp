@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "number_text.hpp"
 #include "solver.hpp"
@@ -17,10 +18,20 @@ constexpr std::size_t kRootLineLiterals = 3 + 1;
 constexpr std::size_t kMaxReportText =
     4 * kMaxNumberText + kEquationLiterals + 3 * (kMaxComplexText + kRootLineLiterals);
 
+// Writes the equation line "1x^3+-6x^2+11x+-6=0\n" of the texts of a, b, c
+// and d at out, which has room for kEquationLiterals + their lengths, and
+// returns the end of the text. Every mode's equation line.
+char* write_equation_line(char* out, const std::string_view (&texts)[4]);
+
 // Writes the equation line "1x^3+-6x^2+11x+-6=0\n" at out, which has room
 // for kMaxReportText characters, and returns the end of the text.
 char* write_equation_line(char* out, double a, double b, double c, double d,
                           int digits = kDefaultDigits);
+
+// Writes the root line "x1=(-0.5,0.866025)\n" of root `index` (0 to 2) from the
+// texts of its parts at out, which has room for kRootLineLiterals + 3 + the
+// texts' lengths, and returns the end of the text. Every mode's root lines.
+char* write_root_line(char* out, int index, std::string_view real, std::string_view imag);
 
 // Writes "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n" at out, which
 // has room for kMaxReportText characters, and returns the end of the text.

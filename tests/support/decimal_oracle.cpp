@@ -213,74 +213,158 @@ Found linear_root(const fmpz_poly_struct* factor, int digits) {
   return {{text_of(value, digits), "0", value, true}};
 }
 
-// Every root of the balls z[0..degree), if every part is decided.
-bool decided_roots(const acb_srcptr z, slong degree, int digits, Found& found) {
-  found.clear();
-  for (slong k = 0; k < degree; ++k) {
-    Rounded re, im;
-    const bool real = arb_is_zero(acb_imagref(z + k));
-    if (!round_ball(acb_realref(z + k), digits, re) ||
-        (!real && !round_ball(acb_imagref(z + k), digits, im))) {
-      return false;
-    }
-    found.push_back({text_of(re, digits), real ? "0" : text_of(im, digits), re, real});
+struct Ball {
+  arb_t v;
+  Ball() { arb_init(v); }
+  ~Ball() { arb_clear(v); }
+  Ball(const Ball&) = delete;
+  Ball& operator=(const Ball&) = delete;
+};
+
+// A real root from its ball, if the ball decides its rounding.
+bool add_real(const arb_t x, int digits, Found& found) {
+  Rounded re;
+  if (!round_ball(x, digits, re)) {
+    return false;
   }
+  found.push_back({text_of(re, digits), "0", re, true});
   return true;
 }
 
-// A quadratic factor's complex pair has the rational real part -f1/(2 f2),
-// which may be a tie no ball decides; and its imaginary part is rational
-// where 4 f0 f2 - f1^2 is a square.
-bool quadratic_pair(const fmpz_poly_struct* f, const acb_t upper, int digits, Found& found) {
-  Fmpq u, v;
-  fmpz_neg(fmpq_numref(u.v), f->coeffs + 1);
-  fmpz_mul_ui(fmpq_denref(u.v), f->coeffs + 2, 2);
-  fmpq_canonicalise(u.v);
-  Fmpz disc, square;
-  fmpz_mul(disc.v, f->coeffs + 0, f->coeffs + 2);
-  fmpz_mul_ui(disc.v, disc.v, 4);
-  fmpz_mul(square.v, f->coeffs + 1, f->coeffs + 1);
-  fmpz_sub(disc.v, disc.v, square.v);
-  const Rounded re = round_rational(u.v, digits);
-  Rounded im;
-  bool decided = round_ball(acb_imagref(upper), digits, im);
-  if (!decided && fmpz_is_square(disc.v)) {
-    fmpz_sqrt(fmpq_numref(v.v), disc.v);
-    fmpz_mul_ui(fmpq_denref(v.v), f->coeffs + 2, 2);
-    fmpq_canonicalise(v.v);
-    im = round_rational(v.v, digits);
-    decided = true;
+// The pair re +- im i from im > 0, if the ball decides it.
+bool add_pair(const Rounded& re, const arb_t im, int digits, Found& found) {
+  Rounded up;
+  if (arb_contains_zero(im) || !round_ball(im, digits, up)) {
+    return false;
   }
-  if (decided) {
-    Rounded minus = im;
-    minus.sign = -minus.sign;
-    found = {{text_of(re, digits), text_of(im, digits), re, false},
-             {text_of(re, digits), text_of(minus, digits), re, false}};
-  }
-  return decided;
+  Rounded down = up;
+  down.sign = -down.sign;
+  found.push_back({text_of(re, digits), text_of(up, digits), re, false});
+  found.push_back({text_of(re, digits), text_of(down, digits), re, false});
+  return true;
 }
 
-// An irreducible factor's roots, the precision doubled until each part lies
-// in one decimal cell; false once past the deadline.
-bool factor_roots(const fmpz_poly_struct* factor, int digits, Clock::time_point deadline,
-                  Found& found) {
-  const slong degree = fmpz_poly_degree(factor);
-  if (degree == 1) {
-    found = linear_root(factor, digits);
-    return true;
+// c0 + c1 x + c2 x^2, irreducible. For D = c1^2 - 4 c0 c2 > 0 the roots are
+// q / c2 and c0 / q with q = -(c1 + sgn(c1) sqrt D) / 2, free of cancellation;
+// else -c1 / (2 c2) +- sqrt(-D) / (2 |c2|) i, the real part exact (a tie too).
+bool quadratic_roots(const fmpz* c, int digits, slong prec, Found& found) {
+  Fmpz disc, twice;
+  fmpz_mul(disc.v, c + 1, c + 1);
+  fmpz_mul(twice.v, c + 0, c + 2);
+  fmpz_submul_ui(disc.v, twice.v, 4);
+  Ball root, q, x;
+  if (fmpz_sgn(disc.v) > 0) {
+    arb_sqrt_fmpz(root.v, disc.v, prec);
+    arb_set_fmpz(q.v, c + 1);
+    if (fmpz_sgn(c + 1) >= 0) {
+      arb_add(q.v, q.v, root.v, prec);
+    } else {
+      arb_sub(q.v, q.v, root.v, prec);
+    }
+    arb_mul_2exp_si(q.v, q.v, -1);
+    arb_neg(q.v, q.v);
+    arb_div_fmpz(x.v, q.v, c + 2, prec);
+    const bool first = add_real(x.v, digits, found);
+    arb_set_fmpz(x.v, c + 0);
+    arb_div(x.v, x.v, q.v, prec);
+    return first && add_real(x.v, digits, found);
   }
-  acb_ptr z = _acb_vec_init(degree);
-  bool done = false;
-  for (slong prec = 64; !done && Clock::now() <= deadline; prec *= 2) {
-    arb_fmpz_poly_complex_roots(z, factor, 0, prec);
-    done =
-        decided_roots(z, degree, digits, found) ||
-        (degree == 2 && !arb_is_zero(acb_imagref(z)) && quadratic_pair(factor, z, digits, found));
-  }
-  _acb_vec_clear(z, degree);
-  return done;
+  Fmpq re;
+  fmpz_neg(fmpq_numref(re.v), c + 1);
+  fmpz_mul_ui(fmpq_denref(re.v), c + 2, 2);
+  fmpq_canonicalise(re.v);
+  fmpz_neg(disc.v, disc.v);
+  arb_sqrt_fmpz(root.v, disc.v, prec);
+  fmpz_mul_ui(twice.v, c + 2, 2);
+  fmpz_abs(twice.v, twice.v);
+  arb_div_fmpz(x.v, root.v, twice.v, prec);
+  return add_pair(round_rational(re.v, digits), x.v, digits, found);
 }
 
+// c0 + c1 x + c2 x^2 + c3 x^3 as t^3 + p t + s with x = t - shift:
+// p = (3 c3 c1 - c2^2) / (3 c3^2), s = (2 c2^3 - 9 c3 c2 c1 + 27 c3^2 c0) / (27 c3^3),
+// shift = c2 / (3 c3); and h = s^2 / 4 + p^3 / 27, of the sign opposite to
+// the discriminant's.
+struct Depressed {
+  Fmpq p, s, shift, h;
+};
+
+void depress(const fmpz* c, Depressed& out) {
+  Fmpz num, den, t;
+  fmpz_mul(num.v, c + 3, c + 1);
+  fmpz_mul_ui(num.v, num.v, 3);
+  fmpz_submul(num.v, c + 2, c + 2);
+  fmpz_mul(den.v, c + 3, c + 3);
+  fmpz_mul_ui(den.v, den.v, 3);
+  fmpq_set_fmpz_frac(out.p.v, num.v, den.v);
+  fmpz_mul(num.v, c + 2, c + 2);
+  fmpz_mul(num.v, num.v, c + 2);
+  fmpz_mul_ui(num.v, num.v, 2);
+  fmpz_mul(t.v, c + 3, c + 2);
+  fmpz_mul(t.v, t.v, c + 1);
+  fmpz_submul_ui(num.v, t.v, 9);
+  fmpz_mul(t.v, c + 3, c + 3);
+  fmpz_mul(t.v, t.v, c + 0);
+  fmpz_addmul_ui(num.v, t.v, 27);
+  fmpz_mul(den.v, c + 3, c + 3);
+  fmpz_mul(den.v, den.v, c + 3);
+  fmpz_mul_ui(den.v, den.v, 27);
+  fmpq_set_fmpz_frac(out.s.v, num.v, den.v);
+  fmpz_mul_ui(den.v, c + 3, 3);
+  fmpq_set_fmpz_frac(out.shift.v, c + 2, den.v);
+  Fmpq cube;
+  fmpq_mul(out.h.v, out.s.v, out.s.v);
+  fmpq_div_2exp(out.h.v, out.h.v, 2);
+  fmpq_mul(cube.v, out.p.v, out.p.v);
+  fmpq_mul(cube.v, cube.v, out.p.v);
+  fmpz_set_ui(t.v, 27);
+  fmpq_div_fmpz(cube.v, cube.v, t.v);
+  fmpq_add(out.h.v, out.h.v, cube.v);
+}
+
+// One real root and a pair (h > 0), by Cardano's formula in its stable form:
+// w = cbrt(-s/2 - sgn(s) sqrt h) is far from zero, the other cube root is
+// -p / (3w), and x = w - p/(3w) - shift, -(w - p/(3w))/2 - shift
+// +- (sqrt 3 / 2)(w + p/(3w)) i.
+bool one_real_root(const Depressed& e, int digits, slong prec, Found& found) {
+  Ball w, other, t, x, shift;
+  arb_set_fmpq(w.v, e.h.v, prec);
+  arb_sqrt(w.v, w.v, prec);
+  arb_set_fmpq(t.v, e.s.v, prec);
+  arb_mul_2exp_si(t.v, t.v, -1);
+  const bool negative = fmpq_sgn(e.s.v) >= 0;  // the sign of -s/2 - sgn(s) sqrt h
+  arb_add(w.v, w.v, t.v, prec);                // |-s/2 - sgn(s) sqrt h|
+  if (fmpq_sgn(e.s.v) < 0) {
+    arb_sub(w.v, w.v, t.v, prec);
+    arb_sub(w.v, w.v, t.v, prec);
+  }
+  arb_root_ui(w.v, w.v, 3, prec);
+  if (negative) {
+    arb_neg(w.v, w.v);
+  }
+  arb_set_fmpq(other.v, e.p.v, prec);
+  arb_div(other.v, other.v, w.v, prec);
+  arb_div_ui(other.v, other.v, 3, prec);  // p / (3w)
+  arb_set_fmpq(shift.v, e.shift.v, prec);
+  arb_sub(t.v, w.v, other.v, prec);
+  arb_sub(x.v, t.v, shift.v, prec);
+  if (!add_real(x.v, digits, found)) {
+    return false;
+  }
+  arb_mul_2exp_si(t.v, t.v, -1);
+  arb_neg(t.v, t.v);
+  arb_sub(x.v, t.v, shift.v, prec);
+  Rounded re;
+  if (!round_ball(x.v, digits, re)) {
+    return false;
+  }
+  arb_add(t.v, w.v, other.v, prec);
+  arb_sqrt_ui(x.v, 3, prec);
+  arb_mul(t.v, t.v, x.v, prec);
+  arb_mul_2exp_si(t.v, t.v, -1);
+  arb_abs(t.v, t.v);
+  return add_pair(re, t.v, digits, found);
+}
 // The integer polynomial with the coefficients' ratios: each decimal times one
 // power of ten. Index 0 is the constant term.
 void integer_polynomial(const std::array<Decimal, 4>& coefficients, fmpz_poly_t poly) {

@@ -1,0 +1,36 @@
+// Guesses for exact mode's search, in long double: its range holds every
+// root exact mode prints guesses for, and its precision is more than the
+// closed formulas keep. A guess decides only where the search starts.
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "exact/integer.hpp"
+
+namespace cubic::exact {
+
+using Guesses = std::vector<long double>;  // g[0] x^n + ... + g[n]
+
+// Near num / den (den != 0), also where either lies beyond the range of long
+// double; zero for num = 0. 3, 2 -> 1.5.
+long double approximate(const Integer& num, const Integer& den);
+
+// Precondition: c[0] != 0. The polynomial's coefficients in long double,
+// all divided by one power of two.
+Guesses guesses_of(const std::vector<Integer>& c);
+
+// Precondition: a quadratic with two real roots. Ascending.
+std::array<long double, 2> two_real_guesses(const Guesses& g);
+// Precondition: a cubic with three real roots. Ascending.
+std::array<long double, 3> three_real_guesses(const Guesses& g);
+// Precondition: a cubic with one real root.
+long double one_real_guess(const Guesses& g);
+// The complex pair u +- iv beside the real root r of a cubic: {u, v}.
+std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
+// v of the pair from the least root of the pair's W, given a, p3 and
+// 4 p3^3 + q3^2; NaN where that root is not near zero.
+long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& w0);
+
+}  // namespace cubic::exact
