@@ -1,8 +1,6 @@
 #include "decimal_oracle.hpp"
 
-#include <acb.h>
 #include <arb.h>
-#include <arb_fmpz_poly.h>
 #include <arf.h>
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
@@ -331,15 +329,11 @@ bool one_real_root(const Depressed& e, int digits, slong prec, Found& found) {
   arb_set_fmpq(w.v, e.h.v, prec);
   arb_sqrt(w.v, w.v, prec);
   arb_set_fmpq(t.v, e.s.v, prec);
+  arb_abs(t.v, t.v);
   arb_mul_2exp_si(t.v, t.v, -1);
-  const bool negative = fmpq_sgn(e.s.v) >= 0;  // the sign of -s/2 - sgn(s) sqrt h
-  arb_add(w.v, w.v, t.v, prec);                // |-s/2 - sgn(s) sqrt h|
-  if (fmpq_sgn(e.s.v) < 0) {
-    arb_sub(w.v, w.v, t.v, prec);
-    arb_sub(w.v, w.v, t.v, prec);
-  }
+  arb_add(w.v, w.v, t.v, prec);  // |s|/2 + sqrt h
   arb_root_ui(w.v, w.v, 3, prec);
-  if (negative) {
+  if (fmpq_sgn(e.s.v) >= 0) {
     arb_neg(w.v, w.v);
   }
   arb_set_fmpq(other.v, e.p.v, prec);
@@ -365,6 +359,78 @@ bool one_real_root(const Depressed& e, int digits, slong prec, Found& found) {
   arb_abs(t.v, t.v);
   return add_pair(re, t.v, digits, found);
 }
+// Three real roots (h < 0), by the trigonometric form: with m = 2 sqrt(-p/3)
+// and phi = acos((3s / (2p)) sqrt(-3/p)) / 3, x_k = m cos(phi - 2 pi k / 3) -
+// shift; the cosine's argument is -sgn(s) sqrt(-27 s^2 / (4 p^3)).
+bool three_real_roots(const Depressed& e, int digits, slong prec, Found& found) {
+  Fmpq square;
+  fmpq_mul(square.v, e.s.v, e.s.v);
+  fmpq_div(square.v, square.v, e.p.v);
+  fmpq_div(square.v, square.v, e.p.v);
+  fmpq_div(square.v, square.v, e.p.v);
+  fmpq_mul_si(square.v, square.v, -27);
+  fmpq_div_2exp(square.v, square.v, 2);
+  Ball m, phi, angle, x, shift;
+  arb_set_fmpq(phi.v, square.v, prec);
+  arb_sqrt(phi.v, phi.v, prec);
+  if (fmpq_sgn(e.s.v) > 0) {
+    arb_neg(phi.v, phi.v);
+  }
+  arb_acos(phi.v, phi.v, prec);
+  arb_const_pi(angle.v, prec);
+  arb_div(phi.v, phi.v, angle.v, prec);
+  arb_div_ui(phi.v, phi.v, 3, prec);  // phi / pi
+  arb_set_fmpq(m.v, e.p.v, prec);
+  arb_div_si(m.v, m.v, -3, prec);
+  arb_sqrt(m.v, m.v, prec);
+  arb_mul_2exp_si(m.v, m.v, 1);
+  arb_set_fmpq(shift.v, e.shift.v, prec);
+  for (ulong k = 0; k < 3; ++k) {
+    arb_set_ui(angle.v, 2 * k);
+    arb_div_ui(angle.v, angle.v, 3, prec);
+    arb_sub(angle.v, phi.v, angle.v, prec);
+    arb_cos_pi(x.v, angle.v, prec);
+    arb_mul(x.v, x.v, m.v, prec);
+    arb_sub(x.v, x.v, shift.v, prec);
+    if (!add_real(x.v, digits, found)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// An irreducible factor's roots, the precision doubled until each part lies
+// in one decimal cell; false once past the deadline. Irrational parts are
+// never on a cell's end, so the doubling ends.
+bool factor_roots(const fmpz_poly_struct* factor, int digits, Clock::time_point deadline,
+                  Found& found) {
+  const slong degree = fmpz_poly_degree(factor);
+  assert(degree >= 1 && degree <= 3);
+  if (degree == 1) {
+    found = linear_root(factor, digits);
+    return true;
+  }
+  Depressed depressed;
+  if (degree == 3) {
+    depress(factor->coeffs, depressed);
+  }
+  for (slong prec = 128; Clock::now() <= deadline; prec *= 2) {
+    found.clear();
+    bool done = false;
+    if (degree == 2) {
+      done = quadratic_roots(factor->coeffs, digits, prec, found);
+    } else if (fmpq_sgn(depressed.h.v) > 0) {
+      done = one_real_root(depressed, digits, prec, found);
+    } else {
+      done = three_real_roots(depressed, digits, prec, found);
+    }
+    if (done) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The integer polynomial with the coefficients' ratios: each decimal times one
 // power of ten. Index 0 is the constant term.
 void integer_polynomial(const std::array<Decimal, 4>& coefficients, fmpz_poly_t poly) {
