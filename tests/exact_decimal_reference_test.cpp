@@ -20,9 +20,9 @@ namespace {
 
 // The reference is given up on after this long; a quarter of a set may be.
 constexpr double kReferenceSeconds = 2;
-constexpr std::size_t kStudyCubics = 40;
-constexpr std::size_t kHostileCubics = 6;
-constexpr std::size_t kDecimalRootCubics = 40;
+constexpr std::size_t kStudyCubics = 100;
+constexpr std::size_t kHostileCubics = 25;
+constexpr std::size_t kDecimalRootCubics = 80;
 // After this many wrong reports in one test the rest are not run: one wrong
 // report says enough, and a thousand would bury it.
 constexpr int kMostMismatches = 5;

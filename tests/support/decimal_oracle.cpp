@@ -229,22 +229,28 @@ bool add_real(const arb_t x, int digits, Found& found) {
   return true;
 }
 
-// The pair re +- im i from im > 0, if the ball decides it.
+// The pair re +- im i, im > 0.
+void add_pair(const Rounded& re, const Rounded& up, int digits, Found& found) {
+  Rounded down = up;
+  down.sign = -down.sign;
+  found.push_back({text_of(re, digits), text_of(up, digits), re, false});
+  found.push_back({text_of(re, digits), text_of(down, digits), re, false});
+}
+
+// The pair re +- im i from a ball im > 0, if the ball decides it.
 bool add_pair(const Rounded& re, const arb_t im, int digits, Found& found) {
   Rounded up;
   if (arb_contains_zero(im) || !round_ball(im, digits, up)) {
     return false;
   }
-  Rounded down = up;
-  down.sign = -down.sign;
-  found.push_back({text_of(re, digits), text_of(up, digits), re, false});
-  found.push_back({text_of(re, digits), text_of(down, digits), re, false});
+  add_pair(re, up, digits, found);
   return true;
 }
 
 // c0 + c1 x + c2 x^2, irreducible. For D = c1^2 - 4 c0 c2 > 0 the roots are
 // q / c2 and c0 / q with q = -(c1 + sgn(c1) sqrt D) / 2, free of cancellation;
-// else -c1 / (2 c2) +- sqrt(-D) / (2 |c2|) i, the real part exact (a tie too).
+// else -c1 / (2 c2) +- sqrt(-D) / (2 |c2|) i, the real part exact (a tie
+// too), and the imaginary part too where -D is a square.
 bool quadratic_roots(const fmpz* c, int digits, slong prec, Found& found) {
   Fmpz disc, twice;
   fmpz_mul(disc.v, c + 1, c + 1);
@@ -272,9 +278,17 @@ bool quadratic_roots(const fmpz* c, int digits, slong prec, Found& found) {
   fmpz_mul_ui(fmpq_denref(re.v), c + 2, 2);
   fmpq_canonicalise(re.v);
   fmpz_neg(disc.v, disc.v);
-  arb_sqrt_fmpz(root.v, disc.v, prec);
   fmpz_mul_ui(twice.v, c + 2, 2);
   fmpz_abs(twice.v, twice.v);
+  if (fmpz_is_square(disc.v)) {
+    Fmpq im;
+    fmpz_sqrt(fmpq_numref(im.v), disc.v);
+    fmpz_set(fmpq_denref(im.v), twice.v);
+    fmpq_canonicalise(im.v);
+    add_pair(round_rational(re.v, digits), round_rational(im.v, digits), digits, found);
+    return true;
+  }
+  arb_sqrt_fmpz(root.v, disc.v, prec);
   arb_div_fmpz(x.v, root.v, twice.v, prec);
   return add_pair(round_rational(re.v, digits), x.v, digits, found);
 }
