@@ -1,3 +1,4 @@
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "equation.hpp"
 #include "exact/digits.hpp"
 #include "exact/root_lines.hpp"
 #include "support/study_sets.hpp"
@@ -247,6 +249,133 @@ TEST(ExactRoots, BeyondTheDoubleRange) {
        "x0=(3.31368e+210,0)\nx1=(-1.65684e+210,2.86973e+210)\n"
        "x2=(-1.65684e+210,-2.86973e+210)\n"},
   });
+}
+
+// "-12.5e3" -> negative, "12", "5", "3": the parts the coefficient grammar
+// consumes, for ASCII texts with a point.
+DecimalText decimal_text(std::string_view text) {
+  DecimalText out;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    out.negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t exponent = text.find_first_of("eEdD");
+  if (exponent != std::string_view::npos) {
+    out.exponent = text.substr(exponent + 1);
+    text = text.substr(0, exponent);
+  }
+  const std::size_t point = text.find('.');
+  out.integer_digits = text.substr(0, point);
+  if (point != std::string_view::npos) {
+    out.fraction_digits = text.substr(point + 1);
+  }
+  return out;
+}
+
+// The whole exact report of four typed coefficients, or "outcome N".
+std::string typed_report(const std::array<std::string, 4>& texts, int digits = 6) {
+  const DecimalText coefficients[4] = {decimal_text(texts[0]), decimal_text(texts[1]),
+                                       decimal_text(texts[2]), decimal_text(texts[3])};
+  std::string out;
+  const Outcome outcome = append_exact_report(coefficients, digits, out);
+  return outcome == Outcome::kRoots ? out
+                                    : out + "outcome " + std::to_string(static_cast<int>(outcome));
+}
+
+struct TypedCase {
+  std::array<std::string, 4> texts;
+  int digits;
+  std::string report;
+};
+
+void expect_typed(const std::vector<TypedCase>& cases) {
+  for (const TypedCase& row : cases) {
+    EXPECT_EQ(row.report, typed_report(row.texts, row.digits))
+        << row.texts[0].substr(0, 40) << " " << row.texts[1].substr(0, 40) << " "
+        << row.texts[2].substr(0, 40) << " " << row.texts[3].substr(0, 40) << " to " << row.digits;
+  }
+}
+
+TEST(TypedCoefficients, DecimalsAreExact) {
+  expect_typed({
+      // (x - 0.1)^3 as typed: the doubles nearest these are not a triple root.
+      {{"1", "-0.3", "0.03", "-0.001"},
+       6,
+       "1x^3+-0.3x^2+0.03x+-0.001=0\nx0=(0.1,0)\nx1=(0.1,0)\nx2=(0.1,0)\n"},
+      {{"1", "-0.6", "0.11", "-0.006"},
+       6,
+       "1x^3+-0.6x^2+0.11x+-0.006=0\nx0=(0.1,0)\nx1=(0.2,0)\nx2=(0.3,0)\n"},
+      // 0.15 is a tie at one digit, and goes away from zero.
+      {{"0", "0", "1", "-0.15"}, 1, "0x^3+0x^2+1x+-0.2=0\nx0=(0.2,0)\n"},
+      // Not the double's 0.10000000000000001.
+      {{"0", "0", "1", "-0.1"}, 17, "0x^3+0x^2+1x+-0.1=0\nx0=(0.1,0)\n"},
+      {{"0", "0", "1D2", "-1"}, 6, "0x^3+0x^2+100x+-1=0\nx0=(0.01,0)\n"},
+      {{"0", "0", "+0012.50e-1", "-0.000125e4"}, 6, "0x^3+0x^2+1.25x+-1.25=0\nx0=(1,0)\n"},
+  });
+}
+
+TEST(TypedCoefficients, BeyondTheDoublesRange) {
+  expect_typed({
+      // Not the double 4.94066e-324, nor 0.
+      {{"0", "0", "1", "-4.9e-324"}, 17, "0x^3+0x^2+1x+-4.9e-324=0\nx0=(4.9e-324,0)\n"},
+      {{"0", "0", "1e400", "-1e-400"}, 6, "0x^3+0x^2+1e+400x+-1e-400=0\nx0=(1e-800,0)\n"},
+      {{"1e400", "1", "1", "1"},
+       6,
+       "1e+400x^3+1x^2+1x+1=0\nx0=(-4.64159e-134,0)\nx1=(2.32079e-134,4.01973e-134)\n"
+       "x2=(2.32079e-134,-4.01973e-134)\n"},
+      {{"0", "0", "2", "-2.4703282292062328e-324"},
+       6,
+       "0x^3+0x^2+2x+-2.47033e-324=0\nx0=(1.23516e-324,0)\n"},
+  });
+}
+
+TEST(TypedCoefficients, OnlyAZeroTextIsZero) {
+  expect_typed({
+      {{"0", "-0", "0.000", "-0e9"}, 6, "0x^3+-0x^2+0x+-0=0\noutcome 1"},
+      {{"-0.0", "0", "1", "-1e-400"}, 6, "-0x^3+0x^2+1x+-1e-400=0\nx0=(1e-400,0)\n"},
+  });
+}
+
+TEST(TypedCoefficients, Caps) {
+  const std::string nines(993, '9');
+  const std::string zeros(3000, '0');
+  expect_typed({
+      // 1000 significant digits, just below the tie 0.1234565.
+      {{"0", "0", "1", "-0.1234564" + nines}, 6, "0x^3+0x^2+1x+-0.123456=0\nx0=(0.123456,0)\n"},
+      {{"0", "0", "1", "-0.1234564" + nines + "9"}, 6, "outcome 3"},
+      // Leading and trailing zeros are not significant.
+      {{"0", "0", zeros + "2", "-1" + zeros + "e-3000"}, 6, "0x^3+0x^2+2x+-1=0\nx0=(0.5,0)\n"},
+      {{"9.99e400", "0", "0", "-1"},
+       3,
+       "9.99e+400x^3+0x^2+0x+-1=0\nx0=(2.16e-134,0)\n"
+       "x1=(-1.08e-134,1.87e-134)\nx2=(-1.08e-134,-1.87e-134)\n"},
+      {{"1e401", "0", "0", "-1"}, 6, "outcome 4"},
+      {{"1", "0", "0", "-1e-401"}, 6, "outcome 4"},
+      {{"1", "0", "0", "-1000e398"}, 6, "outcome 4"},
+      {{"1", "0", "0", "-0.001e-398"}, 6, "outcome 4"},
+      {{"1", "0", "0", "1e-99999999999999999999"}, 6, "outcome 4"},
+  });
+}
+
+// The texts as the coefficient grammar reads them: the locale's separator,
+// the longest number at the front.
+TEST(TypedCoefficients, ThroughTheEquation) {
+  const std::wstring comma[] = {L"0", L"0", L"2", L"-1,5"};
+  std::string out;
+  EXPECT_EQ(kAllRead, append_equation_report(comma, {L',', 6, false, true}, out));
+  EXPECT_EQ("0x^3+0x^2+2x+-1.5=0\nx0=(0.75,0)\n", out);
+  const std::wstring trailing[] = {L" 0", L"0abc", L"2x", L"-1d2+5"};
+  out.clear();
+  EXPECT_EQ(kAllRead, append_equation_report(trailing, {L'.', 6, false, true}, out));
+  EXPECT_EQ("0x^3+0x^2+2x+-100=0\nx0=(50,0)\n", out);
+  const std::wstring huge[] = {L"1e401", L"1", L"1", L"1"};
+  out.clear();
+  EXPECT_EQ(kExponentTooLarge, append_equation_report(huge, {L'.', 6, false, true}, out));
+  EXPECT_EQ("", out);
+  EXPECT_EQ("exact roots take exponents from -400 to 400",
+            outcome_message(huge, kExponentTooLarge));
+  EXPECT_EQ("exact roots take at most 1000 significant digits",
+            outcome_message(huge, kTooManyDigits));
 }
 
 // The search from bounds alone finds what the guesses find, on every kind of

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "binary64.hpp"
+#include "exact/exact.hpp"
 #include "number_text.hpp"
 
 namespace cubic::exact {
@@ -13,9 +14,13 @@ namespace {
 
 // Cells tried from the guess before the search bisects instead.
 constexpr int kGuessedCells = 3;
-// Every nonzero value exact mode prints lies in (2^-16000, 2^16000): roots
-// of the cubic within 2^2200 of 1, the complex pair's parts within 2^9000.
-constexpr int kBoundExponent = 16000;
+// Every nonzero value exact mode prints lies in (2^-20000, 2^20000). Within
+// the caps the coefficients are integers below 10^1800 < 2^5980, so the roots
+// lie within 2^5981 of 1, and the pair's parts, roots of integer polynomials
+// of height below 2^18000 (u's from P(-b/a - 2u), v^2's from W), beyond
+// 2^-18000. Doubles' integers are below 2^2150.
+constexpr int kBoundExponent = 20000;
+static_assert(kMaxDigits <= 1000 && kMaxExponent <= 400, "the bound holds within these caps");
 
 // |value| of a negative value.
 class Magnitude final : public Quantity {
@@ -180,6 +185,7 @@ Rational power_of_two(int exponent) { return rational({Integer(1), exponent}); }
 // bisection: first of the binary exponent, then of the digits. No floating
 // point: where long double has less range (under an emulator), this still works.
 Dyadic bisected(const Quantity& value, long double start, int bits) {
+  assert(value.compare({Integer(0), Integer(1)}) > 0);
   int low = -kBoundExponent;  // 2^low < value < 2^high
   int high = kBoundExponent;
   if (usable(start)) {
@@ -256,6 +262,7 @@ int side_of_cell(const Quantity& value, const Cell& cell, int digits) {
 
 // Precondition: value > 0. The cell the value rounds to, ties going up.
 Cell certified_cell(const Quantity& value, int digits, Search search) {
+  assert(value.compare({Integer(0), Integer(1)}) > 0);
   const long double start = search == Search::kFromGuess ? value.guess() : 0.0L;
   if (usable(start)) {
     Cell cell = guessed_cell(start, digits);

@@ -21,11 +21,11 @@ long double approximate(const Integer& num, const Integer& den);
 // all divided by one power of two.
 Guesses guesses_of(const std::vector<Integer>& c);
 
-// Precondition: a quadratic with two real roots. Ascending.
+// Precondition: g is a quadratic. Guesses for its two real roots, ascending.
 std::array<long double, 2> two_real_guesses(const Guesses& g);
-// Precondition: a cubic with three real roots. Ascending.
+// Precondition: g is a cubic. Guesses for its three real roots, ascending.
 std::array<long double, 3> three_real_guesses(const Guesses& g);
-// Precondition: a cubic with one real root.
+// Precondition: g is a cubic. A guess for its one real root.
 long double one_real_guess(const Guesses& g);
 // The complex pair u +- iv beside the real root r of a cubic: {u, v}.
 std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
