@@ -2,6 +2,7 @@
 // decimals itself (tests/support/decimal_oracle): the whole report, equation
 // line and root lines, on the study sets as text, on hostile decimals up to
 // the caps, and on cubics whose roots are known decimals.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -284,6 +285,37 @@ TEST(DecimalReference, ReadsAndRoundsTheTypedDecimal) {
         << row.text;
   }
   EXPECT_EQ("1.5", testing::rounded_text(testing::parse_decimal("1,5", ','), 6));
+}
+
+TEST(DecimalReference, DoublesAsTheirExactDecimals) {
+  const struct {
+    double value;
+    const char* digits;
+    long exponent;
+  } cases[] = {
+      {0.1, "1000000000000000055511151231257827021181583404541015625", -55},
+      {-1536.0, "1536", 0},
+      {0x1p60, "1152921504606846976", 0},
+      {-2.5e-3, "25000000000000000520417042793042128323577344417572021484375", -61},
+      {0x1p-1074,
+       "4940656458412465441765687928682213723650598026143247644255856825006755072702087518652998363"
+       "6163599237979656469544571773092665671035593979639877479601078187812630071319031140452784581"
+       "7167848982103688718636056998730723050006387409153564984387312473397273169615140031715385398"
+       "0741262385655911710266585566867681870395603106249319452715914924553293054565444011274801297"
+       "0999954193198940908041656332452475714786901472678015935523861155013480352649347201937902681"
+       "0710749170333222684475333572083243193609238289345836806010601150616980975307834227731832924"
+       "7904982524730776375927247874656084778203734469699533647017972677717585125660551199131504891"
+       "1014510378627381672509558373897335989936648099411642057026370902792427675445652290875386825"
+       "06419718265533447265625",
+       -1074},
+      {-0.0, "", 0},
+  };
+  for (const auto& row : cases) {
+    const testing::Decimal d = testing::exact_decimal(row.value);
+    EXPECT_EQ(std::signbit(row.value), d.negative) << row.value;
+    EXPECT_EQ(row.digits, d.digits) << row.value;
+    EXPECT_EQ(row.exponent, d.exponent) << row.value;
+  }
 }
 
 }  // namespace

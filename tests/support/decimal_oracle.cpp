@@ -15,6 +15,7 @@
 #include <cassert>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace cubic::testing {
@@ -546,6 +547,30 @@ Decimal parse_decimal(std::string_view text, char separator) {
   value.exponent += exponent_part(text, i);
   normalise(value);
   return value;
+}
+
+// value = m 2^e with an integer m; for e < 0 that is m 5^-e 10^e.
+Decimal exact_decimal(double value) {
+  assert(std::isfinite(value));
+  Decimal out;
+  out.negative = std::signbit(value);
+  if (value == 0) {
+    return out;
+  }
+  int e = 0;
+  const double fraction = std::frexp(std::fabs(value), &e);
+  e -= std::numeric_limits<double>::digits;
+  Fmpz m, power;
+  fmpz_set_d(m.v, std::ldexp(fraction, std::numeric_limits<double>::digits));
+  fmpz_set_ui(power.v, e >= 0 ? 2 : 5);
+  fmpz_pow_ui(power.v, power.v, static_cast<ulong>(e >= 0 ? e : -e));
+  fmpz_mul(m.v, m.v, power.v);
+  char* text = fmpz_get_str(nullptr, 10, m.v);
+  out.digits = text;
+  flint_free(text);
+  out.exponent = e >= 0 ? 0 : e;
+  normalise(out);
+  return out;
 }
 
 std::string layout(bool negative, const std::string& mantissa, long exponent, int digits) {

@@ -23,6 +23,10 @@ struct Decimal {
 // digit. No such prefix reads as +0. "-1.50e2" -> {true, "15", 1}.
 Decimal parse_decimal(std::string_view text, char separator = '.');
 
+// The exact decimal of a finite double, its sign kept: 0.1 ->
+// {false, "1000000000000000055511151231257827021181583404541015625", -55}.
+Decimal exact_decimal(double value);
+
 // The program's layout of sign * mantissa * 10^(exponent - digits + 1), where
 // mantissa has `digits` digits: fixed from 10^-4 to below 10^digits, trailing
 // zeros dropped, else d.ddde+XXX. (false, "123400", -3, 6) -> "0.001234".
