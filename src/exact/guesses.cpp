@@ -137,6 +137,31 @@ Guesses guesses_of(const std::vector<Integer>& c) {
   return g;
 }
 
+// Below this share of the terms' sizes, |x P'(x)| leaves a long double guess
+// fewer than 13 of its 19 digits: roots closer than 10^-6 of their size.
+constexpr long double kIllConditioned = 1.0L / (1 << 20);
+// Newton's error squares relative to the roots' distance, so a guess good to
+// 1/40 of it needs four steps for long double's 64 bits.
+constexpr int kExactNewtonSteps = 6;
+
+// P(x) exactly for x = m 2^e, over the power of two that g divides c by, as
+// a long double: sum c[i] m^(n-i) 2^(e(n-i)), scaled to an integer first.
+long double exact_value_at(const std::vector<Integer>& c, long long m, int e) {
+  const std::size_t n = c.size() - 1;
+  const long shift = e < 0 ? -static_cast<long>(e) : 0;  // the sum times 2^(shift n)
+  Integer sum = 0;
+  Integer power = 1;  // m^(n-i)
+  for (std::size_t i = n + 1; i-- > 0; power *= m) {
+    Integer term = c[i] * power;
+    const long exponent =
+        static_cast<long>(e) * static_cast<long>(n - i) + shift * static_cast<long>(n);
+    term <<= static_cast<unsigned>(exponent);
+    sum += term;
+  }
+  const long over = static_cast<long>(msb(abs(c[0]))) + shift * static_cast<long>(n);
+  return approximate(sum, Integer(1) << static_cast<unsigned>(over));
+}
+
 // The two real roots of a quadratic, ascending: q = -(b + sign(b) sqrt(D)) / 2
 // has no cancellation, and the roots are q/a and c/q.
 std::array<long double, 2> two_real_guesses(const Guesses& g) {
@@ -212,12 +237,13 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
 // from its other roots near 1/4. Where v is tiny beside the real root, this
 // keeps the digits that the products of the roots cancel. NaN where W's
 // root is not near zero.
-long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& w0) {
+long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                                 const Integer& w0) {
   constexpr long double kNearZero = 1.0L / 1024;
   if (p3.sign() == 0) {
     return std::numeric_limits<long double>::quiet_NaN();
   }
-  const long double delta = approximate(w0, p3 * p3 * p3);
+  const long double delta = approximate(w0, p3_cubed);
   long double sigma = delta / 108;
   if (!(std::fabs(sigma) < kNearZero)) {
     return std::numeric_limits<long double>::quiet_NaN();
@@ -228,6 +254,35 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
     sigma -= value / slope;
   }
   return std::sqrt(sigma * approximate(p3, a * a));
+}
+
+long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
+  assert(c.size() == g.size() && c[0] != 0);
+  for (int step = 0; step < kExactNewtonSteps; ++step) {
+    const long double slope = slope_at(g, x);
+    long double size = 0;  // of the terms of P(x)
+    long double power = 1;
+    for (std::size_t i = g.size(); i-- > 0; power *= x) {
+      size += std::fabs(g[i] * power);
+    }
+    if (!std::isfinite(x) || x == 0 || !(std::fabs(x * slope) < kIllConditioned * size)) {
+      return x;
+    }
+    int e = 0;
+    const long double fraction = std::frexp(x, &e);  // x = fraction 2^e, |fraction| in [1/2, 1)
+    constexpr int kMantissaBits = 62;
+    const auto m = static_cast<long long>(std::ldexp(fraction, kMantissaBits));
+    const long double at = std::ldexp(static_cast<long double>(m), e - kMantissaBits);
+    const long double change = exact_value_at(c, m, e - kMantissaBits) / slope;
+    if (!std::isfinite(change)) {
+      return x;
+    }
+    x = at - change;
+    if (std::fabs(change) <= std::ldexp(std::fabs(x), -kMantissaBits)) {
+      break;  // as near as long double holds
+    }
+  }
+  return x;
 }
 
 }  // namespace cubic::exact

@@ -27,10 +27,15 @@ std::array<long double, 2> two_real_guesses(const Guesses& g);
 std::array<long double, 3> three_real_guesses(const Guesses& g);
 // Precondition: g is a cubic. A guess for its one real root.
 long double one_real_guess(const Guesses& g);
+// Precondition: c is the polynomial that g guesses. x after Newton steps with
+// the exact value of P, where the root is ill-conditioned (near another) and
+// P in long double is mostly rounding; x itself elsewhere.
+long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x);
 // The complex pair u +- iv beside the real root r of a cubic: {u, v}.
 std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
-// v of the pair from the least root of the pair's W, given a, p3 and
-// 4 p3^3 + q3^2; NaN where that root is not near zero.
-long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& w0);
+// v of the pair from the least root of the pair's W, given a, p3, p3^3 and
+// w0 = 4 p3^3 + q3^2; NaN where that root is not near zero.
+long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                                 const Integer& w0);
 
 }  // namespace cubic::exact

@@ -143,11 +143,13 @@ class PairRealPart final : public Quantity {
 // q3 = 0 (the real root is u), so for q3 != 0, v > x exactly where W(a^2 x^2) > 0.
 class PairImaginaryPart final : public Quantity {
  public:
-  PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& q3, long double guess)
+  // w0 = 4 p3^3 + q3^2, with p3 and its square.
+  PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& p3_squared, Integer w0,
+                    long double guess)
       : a_squared_(a * a),
         square_term_(864 * p3),
-        linear_term_(-108 * p3 * p3),
-        constant_(4 * p3 * p3 * p3 + q3 * q3),
+        linear_term_(-108 * p3_squared),
+        constant_(std::move(w0)),
         guess_(guess) {}
 
   // W(a^2 n^2 / m^2) m^6 for x = n / m.

@@ -58,10 +58,13 @@ struct Decimal {
   long power = 0;
 };
 
+// Precondition: the texts hold ASCII digits only, as the grammar consumes them.
 Decimal decimal_of(const DecimalText& text) {
   Decimal out;
   out.digits.reserve(text.integer_digits.size() + text.fraction_digits.size());
   out.digits.append(text.integer_digits).append(text.fraction_digits);
+  assert(std::all_of(out.digits.begin(), out.digits.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }));
   out.power = exponent_of(text.exponent) - static_cast<long>(text.fraction_digits.size());
   const std::size_t first = out.digits.find_first_not_of('0');
   if (first == std::string::npos) {
@@ -146,6 +149,8 @@ TypedPolynomial typed_polynomial(const DecimalText (&coefficients)[4]) {
     least = any ? std::min(least, value.power) : value.power;
     any = true;
   }
+  // Each coefficient is its integer over 10^-least (or times 10^least).
+  const Integer scale = power_of_ten(least < 0 ? -least : least);
   for (std::size_t i = 0; i < 4; ++i) {
     if (decimals[i].digits.empty()) {
       continue;
@@ -155,9 +160,8 @@ TypedPolynomial typed_polynomial(const DecimalText (&coefficients)[4]) {
       digits = -digits;
     }
     typed.coefficients[i] = digits * power_of_ten(decimals[i].power - least);
-    const long power = decimals[i].power;
-    typed.exact[i] = {digits * power_of_ten(std::max(power, 0L)),
-                      power_of_ten(std::max(-power, 0L))};
+    typed.exact[i] = least < 0 ? Rational{typed.coefficients[i], scale}
+                               : Rational{typed.coefficients[i] * scale, Integer(1)};
   }
   return typed;
 }

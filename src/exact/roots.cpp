@@ -41,7 +41,10 @@ void quadratic_roots(const std::vector<Integer>& c, const Guesses& g, std::vecto
     out.push_back({u, v, true});
     return;
   }
-  const std::array<long double, 2> guess = two_real_guesses(g);
+  std::array<long double, 2> guess = two_real_guesses(g);
+  for (long double& x : guess) {
+    x = refined_guess(c, g, x);
+  }
   const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}});
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 0, guess[0])));
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 1, guess[1])));
@@ -74,21 +77,26 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   const Integer p3 = 3 * a * c[2] - b * b;
   const Integer q3 = 2 * b * b * b - 9 * a * b * c[2] + 27 * a * a * c[3];
   // 4 p3^3 + q3^2 = -27 a^2 times the discriminant.
-  const Integer minus_discriminant = 4 * p3 * p3 * p3 + q3 * q3;
+  const Integer p3_squared = p3 * p3;
+  const Integer p3_cubed = p3_squared * p3;
+  const Integer minus_discriminant = 4 * p3_cubed + q3 * q3;
   if (minus_discriminant.sign() == 0) {
     repeated_cubic_roots(c, p3, out);
     return;
   }
   if (minus_discriminant.sign() < 0) {
     const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3});
-    const std::array<long double, 3> guess = three_real_guesses(g);
+    std::array<long double, 3> guess = three_real_guesses(g);
+    for (long double& x : guess) {
+      x = refined_guess(c, g, x);
+    }
     for (int piece = 0; piece < 3; ++piece) {
       out.push_back(real_root(
           std::make_shared<PieceRoot>(pieces, piece, guess[static_cast<std::size_t>(piece)])));
     }
     return;
   }
-  const long double r = one_real_guess(g);
+  const long double r = refined_guess(c, g, one_real_guess(g));
   const auto root = std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}}), 0, r);
   const auto [u_guess, v_guess] = pair_guesses(g, r);
   const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess);
@@ -96,8 +104,9 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
-    const long double from_w = pair_imaginary_guess(a, p3, minus_discriminant);
-    v = std::make_shared<PairImaginaryPart>(a, p3, q3, std::isnan(from_w) ? v_guess : from_w);
+    const long double from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
+    v = std::make_shared<PairImaginaryPart>(a, p3, p3_squared, minus_discriminant,
+                                            std::isnan(from_w) ? v_guess : from_w);
   }
   out.push_back(real_root(root));
   out.push_back({u, v, false});
