@@ -1,6 +1,8 @@
 // The reference for exact mode on coefficients as typed: its own reader of
-// decimal texts, the integer polynomial built with FLINT from the exact
-// decimals, and Arb's certified root balls. Shares no code with the program.
+// decimal texts, the integer polynomial built and factored with FLINT, and
+// each factor's roots by closed forms in Arb's ball arithmetic, the precision
+// doubled until every part lies in one decimal cell. Shares no code with the
+// program.
 #pragma once
 
 #include <array>
