@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "exact/exact.hpp"
+#include "support/decimal_text.hpp"
 #include "support/study_sets.hpp"
 
 namespace {
@@ -69,33 +70,14 @@ Texts texts_of(const Coefficients& c) {
   return out;
 }
 
-// "-12.5e3" -> negative, "12", "5", "3": what the grammar consumes.
-cubic::exact::DecimalText decimal_text(std::string_view text) {
-  cubic::exact::DecimalText out;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    out.negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  const std::size_t exponent = text.find_first_of("eEdD");
-  if (exponent != std::string_view::npos) {
-    out.exponent = text.substr(exponent + 1);
-    text = text.substr(0, exponent);
-  }
-  const std::size_t point = text.find('.');
-  out.integer_digits = text.substr(0, point);
-  if (point != std::string_view::npos) {
-    out.fraction_digits = text.substr(point + 1);
-  }
-  return out;
-}
-
 void report_of(const Coefficients& c, int digits, std::string& out) {
   cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, out);
 }
 
 void report_of(const Texts& t, int digits, std::string& out) {
-  const cubic::exact::DecimalText coefficients[4] = {decimal_text(t[0]), decimal_text(t[1]),
-                                                     decimal_text(t[2]), decimal_text(t[3])};
+  const cubic::exact::DecimalText coefficients[4] = {
+      cubic::test::decimal_text(t[0]), cubic::test::decimal_text(t[1]),
+      cubic::test::decimal_text(t[2]), cubic::test::decimal_text(t[3])};
   cubic::exact::append_exact_report(coefficients, digits, out);
 }
 

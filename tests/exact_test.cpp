@@ -11,6 +11,7 @@
 #include "equation.hpp"
 #include "exact/digits.hpp"
 #include "exact/root_lines.hpp"
+#include "support/decimal_text.hpp"
 #include "support/study_sets.hpp"
 
 namespace cubic::exact {
@@ -245,37 +246,23 @@ TEST(ExactRoots, BeyondTheDoubleRange) {
       {DBL_MAX, 0, 0, -5e-324,
        "x0=(3.01779e-211,0)\nx1=(-1.5089e-211,2.61349e-211)\n"
        "x2=(-1.5089e-211,-2.61349e-211)\n"},
+      // A guess far out under an emulator's long double; v and the far
+      // smaller real root with cancelling formulas.
+      {0, -8.343603245980536e+200, 3.2822551619701532e-224, DBL_MAX,
+       "x0=(-4.64174e+053,0)\nx1=(4.64174e+053,0)\n"},
+      {0x1p1023, -1.596672247627776e+293, 7.090649168385425e+277, 5e-324,
+       "x0=(-6.96785e-602,0)\nx1=(8.88178e-016,7.86682e-309)\n"
+       "x2=(8.88178e-016,-7.86682e-309)\n"},
       {5e-324, 0, 0, -DBL_MAX,
        "x0=(3.31368e+210,0)\nx1=(-1.65684e+210,2.86973e+210)\n"
        "x2=(-1.65684e+210,-2.86973e+210)\n"},
   });
 }
 
-// "-12.5e3" -> negative, "12", "5", "3": the parts the coefficient grammar
-// consumes, for ASCII texts with a point.
-DecimalText decimal_text(std::string_view text) {
-  DecimalText out;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    out.negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  const std::size_t exponent = text.find_first_of("eEdD");
-  if (exponent != std::string_view::npos) {
-    out.exponent = text.substr(exponent + 1);
-    text = text.substr(0, exponent);
-  }
-  const std::size_t point = text.find('.');
-  out.integer_digits = text.substr(0, point);
-  if (point != std::string_view::npos) {
-    out.fraction_digits = text.substr(point + 1);
-  }
-  return out;
-}
-
 // The whole exact report of four typed coefficients, or "outcome N".
 std::string typed_report(const std::array<std::string, 4>& texts, int digits = 6) {
-  const DecimalText coefficients[4] = {decimal_text(texts[0]), decimal_text(texts[1]),
-                                       decimal_text(texts[2]), decimal_text(texts[3])};
+  const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
+                                       test::decimal_text(texts[2]), test::decimal_text(texts[3])};
   std::string out;
   const Outcome outcome = append_exact_report(coefficients, digits, out);
   return outcome == Outcome::kRoots ? out

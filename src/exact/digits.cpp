@@ -103,6 +103,7 @@ Cell previous(Cell cell, int digits) {
 // domain, and beyond it 1292913986 / 2^32, log10(2) to within 2^-34, which is
 // exact for every such e (checked exhaustively). 2^16000 -> 4816.
 constexpr int kWideLog10Limit = 70000;
+static_assert(kBoundExponent + 64 < kWideLog10Limit, "every cell exponent the search meets");
 int floor_log10_pow2_wide(int e) {
   assert(e >= -kWideLog10Limit && e <= kWideLog10Limit);
   if (e >= -binary64::kFloorLog10Pow2Limit && e <= binary64::kFloorLog10Pow2Limit) {

@@ -28,7 +28,7 @@ struct Roots {
 // a, b, c, d as integers: the coefficients times one common positive factor.
 using Polynomial = std::array<Integer, 4>;
 
-Roots exact_roots(const Polynomial& coefficients);
+Roots exact_roots(const Polynomial& given);
 
 // Precondition: every value finite. The doubles times one power of two, as
 // integers: 0.5, 3, 0.25, 0 -> 2, 12, 1, 0.
