@@ -28,6 +28,7 @@ class Magnitude final : public Quantity {
   explicit Magnitude(const Quantity& negative) : negative_(negative) {}
   int compare(const Rational& x) const override { return -negative_.compare({-x.num, x.den}); }
   long double guess() const override { return -negative_.guess(); }
+  long double guess_for(int digits) const override { return -negative_.guess_for(digits); }
 
  private:
   const Quantity& negative_;
@@ -264,7 +265,7 @@ int side_of_cell(const Quantity& value, const Cell& cell, int digits) {
 // Precondition: value > 0. The cell the value rounds to, ties going up.
 Cell certified_cell(const Quantity& value, int digits, Search search) {
   assert(value.compare({Integer(0), Integer(1)}) > 0);
-  const long double start = search == Search::kFromGuess ? value.guess() : 0.0L;
+  const long double start = search == Search::kFromGuess ? value.guess_for(digits) : 0.0L;
   if (usable(start)) {
     Cell cell = guessed_cell(start, digits);
     for (int tried = 0; tried < kGuessedCells; ++tried) {

@@ -137,9 +137,6 @@ Guesses guesses_of(const std::vector<Integer>& c) {
   return g;
 }
 
-// Below this share of the terms' sizes, |x P'(x)| leaves a long double guess
-// fewer than 13 of its 19 digits: roots closer than 10^-6 of their size.
-constexpr long double kIllConditioned = 1.0L / (1 << 20);
 // Newton's error squares relative to the roots' distance, so a guess good to
 // 1/40 of it needs four steps for long double's 64 bits.
 constexpr int kExactNewtonSteps = 6;
@@ -256,16 +253,25 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
   return std::sqrt(sigma * approximate(p3, a * a));
 }
 
+int guess_digits(const Guesses& g, long double x) {
+  long double size = 0;  // of the terms of P(x)
+  long double power = 1;
+  for (std::size_t i = g.size(); i-- > 0; power *= x) {
+    size += std::fabs(g[i] * power);
+  }
+  const long double condition = size / std::fabs(x * slope_at(g, x));
+  if (!(condition < std::numeric_limits<long double>::infinity())) {
+    return 0;
+  }
+  const long double lost = std::ceil(std::log10(std::max(condition, 1.0L)));
+  return std::max(0, kGuessDigits - static_cast<int>(std::min(lost, 1.0L * kGuessDigits)));
+}
+
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
   assert(c.size() == g.size() && c[0] != 0);
   for (int step = 0; step < kExactNewtonSteps; ++step) {
     const long double slope = slope_at(g, x);
-    long double size = 0;  // of the terms of P(x)
-    long double power = 1;
-    for (std::size_t i = g.size(); i-- > 0; power *= x) {
-      size += std::fabs(g[i] * power);
-    }
-    if (!std::isfinite(x) || x == 0 || !(std::fabs(x * slope) < kIllConditioned * size)) {
+    if (!std::isfinite(x) || x == 0 || slope == 0) {
       return x;
     }
     int e = 0;

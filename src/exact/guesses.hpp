@@ -27,9 +27,17 @@ std::array<long double, 2> two_real_guesses(const Guesses& g);
 std::array<long double, 3> three_real_guesses(const Guesses& g);
 // Precondition: g is a cubic. A guess for its one real root.
 long double one_real_guess(const Guesses& g);
+// The significant digits of a value that a long double guess holds at best.
+constexpr int kGuessDigits = 19;
+
+// About how many significant digits of a root of g its guess x holds: those
+// of long double less the ones that the root's condition, |terms of P| over
+// |x P'(x)|, loses to rounding. A root 10^-6 of its size from another: 13.
+int guess_digits(const Guesses& g, long double x);
+
 // Precondition: c is the polynomial that g guesses. x after Newton steps with
-// the exact value of P, where the root is ill-conditioned (near another) and
-// P in long double is mostly rounding; x itself elsewhere.
+// the exact value of P, which keeps the digits that P in long double loses to
+// rounding where the root is ill-conditioned; about kGuessDigits of them.
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x);
 // The complex pair u +- iv beside the real root r of a cubic: {u, v}.
 std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "exact/guesses.hpp"
 #include "exact/integer.hpp"
 
 namespace cubic::exact {
@@ -24,6 +25,12 @@ class Quantity {
   // Near the value, to start the search for its digits; NaN, zero or an
   // infinity when there is nothing better. Its accuracy affects only speed.
   virtual long double guess() const = 0;
+  // A guess near enough for `digits` significant digits where a better one
+  // than guess() can be had at a cost, only when it is asked for.
+  virtual long double guess_for(int digits) const {
+    static_cast<void>(digits);
+    return guess();
+  }
 };
 
 // An exact rational, num / den.
@@ -72,6 +79,7 @@ struct Pieces {
   int count = 1;     // 1: a cubic with one real root, treated as monotone;
                      // 2: a quadratic; 3: a cubic with three real roots
   Integer critical;  // for 3: b^2 - 3ac > 0, the critical points' discriminant
+  Guesses g;         // c in long double, for the guesses
 
   // Precondition for 3: c[0] x^3 + c[1] x^2 + ..., with 3 a x + b = 0 midway
   // between the critical points and (3 a x + b)^2 = b^2 - 3 a c at them.
@@ -97,7 +105,10 @@ struct Pieces {
 class PieceRoot final : public Quantity {
  public:
   PieceRoot(std::shared_ptr<const Pieces> pieces, int piece, long double guess)
-      : pieces_(std::move(pieces)), piece_(piece), guess_(guess) {}
+      : pieces_(std::move(pieces)),
+        piece_(piece),
+        guess_(guess),
+        guess_digits_(guess_digits(pieces_->g, guess)) {}
 
   int compare(const Rational& x) const override {
     const int piece = pieces_->piece_of(x);
@@ -111,10 +122,16 @@ class PieceRoot final : public Quantity {
 
   long double guess() const override { return guess_; }
 
+  // Two digits to spare leave the search one cell to look at.
+  long double guess_for(int digits) const override {
+    return digits + 2 <= guess_digits_ ? guess_ : refined_guess(pieces_->c, pieces_->g, guess_);
+  }
+
  private:
   std::shared_ptr<const Pieces> pieces_;
   int piece_;
   long double guess_;
+  int guess_digits_;
 };
 
 // The real part u of the complex pair beside the real root r of a cubic:

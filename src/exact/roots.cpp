@@ -12,6 +12,10 @@
 namespace cubic::exact {
 namespace {
 
+// A real root nearer another than 10^-6 of its size gives the pair beside it
+// fewer than 13 digits unless it is refined.
+constexpr int kNearRootDigits = 6;
+
 // The roots, by degree. c[0] > 0 and c[n] != 0 throughout: the zero roots are
 // divided out first.
 
@@ -41,11 +45,8 @@ void quadratic_roots(const std::vector<Integer>& c, const Guesses& g, std::vecto
     out.push_back({u, v, true});
     return;
   }
-  std::array<long double, 2> guess = two_real_guesses(g);
-  for (long double& x : guess) {
-    x = refined_guess(c, g, x);
-  }
-  const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}});
+  const std::array<long double, 2> guess = two_real_guesses(g);
+  const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}, g});
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 0, guess[0])));
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 1, guess[1])));
 }
@@ -85,19 +86,21 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
     return;
   }
   if (minus_discriminant.sign() < 0) {
-    const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3});
-    std::array<long double, 3> guess = three_real_guesses(g);
-    for (long double& x : guess) {
-      x = refined_guess(c, g, x);
-    }
+    const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3, g});
+    const std::array<long double, 3> guess = three_real_guesses(g);
     for (int piece = 0; piece < 3; ++piece) {
       out.push_back(real_root(
           std::make_shared<PieceRoot>(pieces, piece, guess[static_cast<std::size_t>(piece)])));
     }
     return;
   }
-  const long double r = refined_guess(c, g, one_real_guess(g));
-  const auto root = std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}}), 0, r);
+  // The pair's guesses come from r: refined where it is ill-conditioned.
+  long double r = one_real_guess(g);
+  if (guess_digits(g, r) < kGuessDigits - kNearRootDigits) {
+    r = refined_guess(c, g, r);
+  }
+  const auto root =
+      std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}, g}), 0, r);
   const auto [u_guess, v_guess] = pair_guesses(g, r);
   const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess);
   std::shared_ptr<const Quantity> v;
