@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 
 #include "report.hpp"
 
@@ -35,18 +36,18 @@ class PartTexts {
 
 // Exponent digits count up to this, far past the caps, so that leading zeros
 // still compensate ("0.001e3") and no text overflows an int.
-constexpr long kExponentSaturation = 1'000'000'000;
+constexpr std::int64_t kExponentSaturation = 1'000'000'000;
 
 // "-12" -> -12, "" -> 0, "+0000000000012" -> 12.
-long exponent_of(std::string_view text) {
+std::int64_t exponent_of(std::string_view text) {
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     text.remove_prefix(1);
   }
-  long value = 0;
+  std::int64_t value = 0;
   for (const char digit : text) {
     assert(digit >= '0' && digit <= '9');
-    value = std::min(value * 10 + (digit - '0'), kExponentSaturation);
+    value = std::min<std::int64_t>(value * 10 + (digit - '0'), kExponentSaturation);
   }
   return negative ? -value : value;
 }
@@ -55,7 +56,7 @@ long exponent_of(std::string_view text) {
 // zeros: "012.50", "-3" -> "125", -4. Empty digits for zero.
 struct Decimal {
   std::string digits;
-  long power = 0;
+  std::int64_t power = 0;
 };
 
 // Precondition: the texts hold ASCII digits only, as the grammar consumes them.
@@ -65,18 +66,18 @@ Decimal decimal_of(const DecimalText& text) {
   out.digits.append(text.integer_digits).append(text.fraction_digits);
   assert(std::all_of(out.digits.begin(), out.digits.end(),
                      [](char c) { return c >= '0' && c <= '9'; }));
-  out.power = exponent_of(text.exponent) - static_cast<long>(text.fraction_digits.size());
+  out.power = exponent_of(text.exponent) - static_cast<std::int64_t>(text.fraction_digits.size());
   const std::size_t first = out.digits.find_first_not_of('0');
   if (first == std::string::npos) {
     return {};
   }
   const std::size_t last = out.digits.find_last_not_of('0');
-  out.power += static_cast<long>(out.digits.size() - 1 - last);
+  out.power += static_cast<std::int64_t>(out.digits.size() - 1 - last);
   out.digits = out.digits.substr(first, last + 1 - first);
   return out;
 }
 
-Integer power_of_ten(long k) {
+Integer power_of_ten(std::int64_t k) {
   assert(k >= 0);
   return boost::multiprecision::pow(Integer(10), static_cast<unsigned>(k));
 }
@@ -127,7 +128,7 @@ Outcome append_root_lines(double a, double b, double c, double d, int digits, st
 TypedPolynomial typed_polynomial(const DecimalText (&coefficients)[4]) {
   TypedPolynomial typed;
   Decimal decimals[4];
-  long least = 0;
+  std::int64_t least = 0;
   bool any = false;
   for (std::size_t i = 0; i < 4; ++i) {
     decimals[i] = decimal_of(coefficients[i]);
@@ -141,7 +142,8 @@ TypedPolynomial typed_polynomial(const DecimalText (&coefficients)[4]) {
       typed.outcome = Outcome::kTooManyDigits;
       return typed;
     }
-    const long exponent = value.power + static_cast<long>(value.digits.size()) - 1;  // d.ddd e
+    const std::int64_t exponent =
+        value.power + static_cast<std::int64_t>(value.digits.size()) - 1;  // of d.ddd e
     if (exponent > kMaxExponent || exponent < -kMaxExponent) {
       typed.outcome = Outcome::kExponentTooLarge;
       return typed;
