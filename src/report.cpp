@@ -7,71 +7,43 @@
 #include "cubic_version.hpp"
 
 namespace cubic {
-namespace {
 
-constexpr std::string_view kCubed = "x^3+";
-constexpr std::string_view kSquared = "x^2+";
-constexpr std::string_view kLinear = "x+";
-constexpr std::string_view kEnd = "=0\n";
-constexpr std::string_view kRootLabel = "x0=";
-static_assert(kCubed.size() + kSquared.size() + kLinear.size() + kEnd.size() == kEquationLiterals,
+static_assert(layout::kAfterCoefficient[0].size() + layout::kAfterCoefficient[1].size() +
+                      layout::kAfterCoefficient[2].size() + layout::kAfterCoefficient[3].size() ==
+                  kEquationLiterals,
               "the report buffer counts the equation line's literal text");
-static_assert(kRootLabel.size() + 1 == kRootLineLiterals, "and each root line's label and feed");
-
-char* put(char* out, std::string_view literal) {
-  std::memcpy(out, literal.data(), literal.size());
-  return out + literal.size();
-}
-
-}  // namespace
+static_assert(std::string_view("x0=").size() + 1 == kRootLineLiterals,
+              "and each root line's label and feed");
 
 char* write_equation_line(char* out, const std::string_view (&texts)[4]) {
-  out = put(out, texts[0]);
-  out = put(out, kCubed);
-  out = put(out, texts[1]);
-  out = put(out, kSquared);
-  out = put(out, texts[2]);
-  out = put(out, kLinear);
-  out = put(out, texts[3]);
-  return put(out, kEnd);
+  return write_equation_layout(out, [&texts](char* at, int i) {
+    return layout::put(at, texts[static_cast<std::size_t>(i)]);
+  });
 }
 
 char* write_equation_line(char* out, double a, double b, double c, double d, int digits) {
   const double values[] = {a, b, c, d};
-  char text[4][kMaxNumberText];
-  std::string_view texts[4];
-  for (std::size_t i = 0; i < 4; ++i) {
-    const char* const end = write_number_text(text[i], values[i], digits);
-    texts[i] = {text[i], static_cast<std::size_t>(end - text[i])};
-  }
-  return write_equation_line(out, texts);
+  return write_equation_layout(out, [&values, digits](char* at, int i) {
+    return write_number_text(at, values[static_cast<std::size_t>(i)], digits);
+  });
 }
 
 char* write_root_line(char* out, int index, std::string_view real, std::string_view imag) {
   assert(index >= 0 && index <= 2);
-  char label[] = "x0=";
-  label[1] = static_cast<char>('0' + index);  // x0= -> x1= -> x2=
-  out = put(out, label);
-  *out++ = '(';
-  out = put(out, real);
-  *out++ = ',';
-  out = put(out, imag);
-  *out++ = ')';
-  return put(out, "\n");
+  return write_root_layout(out, index, [real, imag](char* at, int part) {
+    return layout::put(at, part == 0 ? real : imag);
+  });
 }
 
 char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
                    int digits) {
   out = write_equation_line(out, a, b, c, d, digits);
-  const std::complex<double> roots_in_order[] = {roots.x0, roots.x1, roots.x2};
-  int index = 0;
-  for (const std::complex<double> root : roots_in_order) {
-    char real[kMaxNumberText];
-    char imag[kMaxNumberText];
-    const char* const real_end = write_number_text(real, root.real(), digits);
-    const char* const imag_end = write_number_text(imag, root.imag(), digits);
-    out = write_root_line(out, index++, {real, static_cast<std::size_t>(real_end - real)},
-                          {imag, static_cast<std::size_t>(imag_end - imag)});
+  const std::complex<double> roots_in_order[3] = {roots.x0, roots.x1, roots.x2};
+  for (int index = 0; index < 3; ++index) {
+    const std::complex<double> root = roots_in_order[index];
+    out = write_root_layout(out, index, [root, digits](char* at, int part) {
+      return write_number_text(at, part == 0 ? root.real() : root.imag(), digits);
+    });
   }
   return out;
 }
