@@ -59,7 +59,7 @@ long double polished(const Guesses& g, long double x) {
   return x;
 }
 
-// x = t - shift turns g into t^3 + p t + q (the solver's DepressedCubic
+// x = t - shift turns g into t^3 + p t + q (the solver's depressed cubic
 // writes t^3 + 3pt + 2q).
 struct GuessedDepressed {
   long double shift, p, q;
@@ -73,14 +73,19 @@ GuessedDepressed depressed(const Guesses& g) {
   return {shift, c - b * shift, (2 * shift * shift - c) * shift + d};
 }
 
-// |P(x)| relative to its terms' sizes: near a real root only the rounding's.
-long double relative_residual(const Guesses& g, long double x) {
+// The sum of |g[i] x^(n-i)|, the size of the terms of P(x): 1, -3, 2 at 2 -> 12.
+long double terms_size(const Guesses& g, long double x) {
   long double size = 0;
   long double power = 1;
   for (std::size_t i = g.size(); i-- > 0; power *= x) {
     size += std::fabs(g[i] * power);
   }
-  return std::fabs(value_at(g, x)) / size;
+  return size;
+}
+
+// |P(x)| relative to its terms' sizes: near a real root only the rounding's.
+long double relative_residual(const Guesses& g, long double x) {
+  return std::fabs(value_at(g, x)) / terms_size(g, x);
 }
 
 // Of two guesses for one root, the one that is a root more nearly.
@@ -90,8 +95,8 @@ long double better(const Guesses& g, long double x, long double y) {
 
 // The two roots beside a root r of the monic x^3 + B x^2 + C x + D, from
 // their product -D/r and their sum -B - r or (C - product)/r, whichever
-// cancels less: where r is far larger than they are, the formulas leave them
-// no digits. x^3 - 1e6 x^2 + x - 1e-6 with r = 1e6 -> about 1e-6 and 1e-6...
+// cancels less: where r is far larger than they are, the closed formulas
+// leave them few digits. Roots 1e6, 2e-3, 1e-9 with r = 1e6 -> 2e-3, 1e-9.
 std::array<long double, 2> beside(const Guesses& g, long double r) {
   const long double b = g[1] / g[0];
   const long double c = g[2] / g[0];
@@ -254,12 +259,7 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
 }
 
 int guess_digits(const Guesses& g, long double x) {
-  long double size = 0;  // of the terms of P(x)
-  long double power = 1;
-  for (std::size_t i = g.size(); i-- > 0; power *= x) {
-    size += std::fabs(g[i] * power);
-  }
-  const long double condition = size / std::fabs(x * slope_at(g, x));
+  const long double condition = terms_size(g, x) / std::fabs(x * slope_at(g, x));
   if (!(condition < std::numeric_limits<long double>::infinity())) {
     return 0;
   }
