@@ -365,6 +365,41 @@ TEST(TypedCoefficients, ThroughTheEquation) {
             outcome_message(huge, kTooManyDigits));
 }
 
+// Typed decimals with many digits and exponents across the caps: the search
+// from bounds alone finds what the guesses find.
+TEST(TypedCoefficients, BisectionAgreesWithTheGuesses) {
+  std::mt19937_64 random(20261223);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> length(1, 40);
+  std::uniform_int_distribution<int> exponent(-kMaxExponent, kMaxExponent);
+  std::uniform_int_distribution<int> digits(1, 17);
+  for (int cubic = 0; cubic < 100; ++cubic) {
+    std::array<std::string, 4> texts;
+    for (std::string& text : texts) {
+      text = digit(random) < 5 ? "-" : "";
+      text += static_cast<char>('1' + digit(random) % 9);
+      text += '.';
+      for (int i = length(random); i > 0; --i) {
+        text += static_cast<char>('0' + digit(random));
+      }
+      text += "e" + std::to_string(exponent(random));
+    }
+    const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
+                                         test::decimal_text(texts[2]),
+                                         test::decimal_text(texts[3])};
+    const TypedPolynomial typed = typed_polynomial(coefficients);
+    ASSERT_EQ(Outcome::kRoots, typed.outcome);
+    const Roots found = exact_roots(typed.coefficients);
+    const int n = digits(random);
+    std::string guessed;
+    std::string bisected;
+    append_found_roots(found, n, Search::kFromGuess, guessed);
+    append_found_roots(found, n, Search::kBisection, bisected);
+    EXPECT_EQ(guessed, bisected) << texts[0] << " " << texts[1] << " " << texts[2] << " "
+                                 << texts[3] << " with " << n << " digits";
+  }
+}
+
 // The search from bounds alone finds what the guesses find, on every kind of
 // cubic and digit count.
 TEST(ExactRoots, BisectionAgreesWithTheGuesses) {
