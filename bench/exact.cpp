@@ -1,59 +1,165 @@
-// Exact mode's cost per cubic on each study set and on hostile scalings:
-// the mean from Google Benchmark, and the median and worst of single cubics
-// timed one by one, as counters.
+// Exact mode's cost per cubic: the mean from Google Benchmark, and the median
+// and worst of single cubics timed one by one, as counters.
+//   doubles/SET/DIGITS   the root lines of the doubles, as exact rationals
+//   typed/SET/DIGITS     the whole report of the same cubics typed as their
+//                        17-digit texts, read as the decimals they denote
+//   file/NAME/DIGITS     the whole report of each line of a text file given
+//                        on the command line (exact_bench [flags] FILE...),
+//                        such as those tests/hostile_decimals writes
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "exact/root_lines.hpp"
+#include "exact/exact.hpp"
+#include "support/decimal_text.hpp"
 #include "support/study_sets.hpp"
 
 namespace {
 
+using cubic::test::Coefficients;
+using Texts = std::array<std::string, 4>;
+
 constexpr std::size_t kCubics = 2000;
 
-double microseconds_for(const cubic::test::Coefficients& c, int digits) {
+// Hostile in another way: a near-double root u split into a tiny complex pair
+// by a subnormal constant, with a leading coefficient near the top of the
+// range, as 8.98846567431158e+307 -1.596672247627776e+293
+// 7.090649168385425e+277 5e-324 (roots -7e-602 and 8.9e-16 +- 7.9e-309i).
+std::vector<Coefficients> split_double_roots(std::size_t count, unsigned seed) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<double> significand(1, 2);
+  std::uniform_int_distribution<int> top(900, 1022);  // a finite, and b = -2au
+  std::uniform_int_distribution<int> root(-80, -20);
+  std::uniform_int_distribution<int> tiny(1, 1 << 20);
+  std::uniform_int_distribution<int> coin(0, 1);
+  std::vector<Coefficients> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double a = std::ldexp(significand(random), top(random));
+    const double u = (coin(random) == 0 ? -1 : 1) * std::ldexp(significand(random), root(random));
+    const double d = (coin(random) == 0 ? -1 : 1) * 5e-324 * tiny(random);
+    out.push_back({a, -2 * a * u, a * u * u, d});
+  }
+  return out;
+}
+
+// set: a study set, or -1 for split_double_roots.
+std::vector<Coefficients> cubics_of(int set) {
+  if (set < 0) {
+    return split_double_roots(kCubics, 2026);
+  }
+  return cubic::test::study_cubics(static_cast<cubic::test::StudySet>(set), kCubics, 2026);
+}
+
+// "%.17g", as bench/study and a user with a 17-digit value would type it.
+Texts texts_of(const Coefficients& c) {
+  Texts out;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", c[i]);
+    out[i] = text;
+  }
+  return out;
+}
+
+void report_of(const Coefficients& c, int digits, std::string& out) {
+  cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, out);
+}
+
+void report_of(const Texts& t, int digits, std::string& out) {
+  const cubic::exact::DecimalText coefficients[4] = {
+      cubic::test::decimal_text(t[0]), cubic::test::decimal_text(t[1]),
+      cubic::test::decimal_text(t[2]), cubic::test::decimal_text(t[3])};
+  cubic::exact::append_exact_report(coefficients, digits, out);
+}
+
+template <typename Cubic>
+double microseconds_for(const Cubic& c, int digits) {
   const auto start = std::chrono::steady_clock::now();
-  std::string lines;
-  cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, lines);
-  benchmark::DoNotOptimize(lines.data());
+  std::string out;
+  report_of(c, digits, out);
+  benchmark::DoNotOptimize(out.data());
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
       .count();
 }
 
-void exact_roots(benchmark::State& state, cubic::test::StudySet set, int digits) {
-  const auto cubics = cubic::test::study_cubics(set, kCubics, 2026);
+template <typename Cubic>
+void run(benchmark::State& state, const std::vector<Cubic>& cubics, int digits) {
   std::vector<double> single;
   single.reserve(cubics.size());
-  for (const auto& c : cubics) {
+  for (const Cubic& c : cubics) {
     single.push_back(microseconds_for(c, digits));
   }
   std::sort(single.begin(), single.end());
   std::size_t i = 0;
-  std::string lines;
+  std::string out;
   for (auto _ : state) {
-    const auto& c = cubics[i++ % cubics.size()];
-    lines.clear();
-    cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, lines);
-    benchmark::DoNotOptimize(lines.data());
+    out.clear();
+    report_of(cubics[i++ % cubics.size()], digits, out);
+    benchmark::DoNotOptimize(out.data());
   }
   state.counters["median_us"] = single[single.size() / 2];
   state.counters["p99_us"] = single[single.size() * 99 / 100];
   state.counters["max_us"] = single.back();
 }
 
+std::vector<Texts> read_texts(const std::string& path) {
+  std::vector<Texts> out;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    Texts t;
+    if (fields >> t[0] >> t[1] >> t[2] >> t[3]) {
+      out.push_back(std::move(t));
+    }
+  }
+  return out;
+}
+
+void register_all(int argc, char** argv) {
+  const std::pair<const char*, int> sets[] = {
+      {"integers", 0}, {"uniform", 1}, {"wide_roots", 2},          {"clustered", 3},
+      {"spread", 4},   {"hostile", 5}, {"split_double_roots", -1},
+  };
+  for (const int digits : {6, 17}) {
+    for (const auto& [name, set] : sets) {
+      const std::vector<Coefficients> cubics = cubics_of(set);
+      std::vector<Texts> texts;
+      for (const Coefficients& c : cubics) {
+        texts.push_back(texts_of(c));
+      }
+      const std::string suffix = std::string(name) + "/" + std::to_string(digits);
+      benchmark::RegisterBenchmark(("doubles/" + suffix).c_str(),
+                                   [=](benchmark::State& state) { run(state, cubics, digits); });
+      benchmark::RegisterBenchmark(("typed/" + suffix).c_str(),
+                                   [=](benchmark::State& state) { run(state, texts, digits); });
+    }
+    for (int i = 1; i < argc; ++i) {
+      const std::vector<Texts> texts = read_texts(argv[i]);
+      if (texts.empty()) {
+        continue;
+      }
+      const std::string name = "file/" + std::string(argv[i]) + "/" + std::to_string(digits);
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [=](benchmark::State& state) { run(state, texts, digits); });
+    }
+  }
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(exact_roots, integers, cubic::test::StudySet::kIntegers, 6);
-BENCHMARK_CAPTURE(exact_roots, uniform, cubic::test::StudySet::kUniform, 6);
-BENCHMARK_CAPTURE(exact_roots, wide_roots, cubic::test::StudySet::kWideRoots, 6);
-BENCHMARK_CAPTURE(exact_roots, clustered, cubic::test::StudySet::kClustered, 6);
-BENCHMARK_CAPTURE(exact_roots, spread, cubic::test::StudySet::kSpread, 6);
-BENCHMARK_CAPTURE(exact_roots, hostile, cubic::test::StudySet::kHostile, 6);
-BENCHMARK_CAPTURE(exact_roots, uniform_17_digits, cubic::test::StudySet::kUniform, 17);
-BENCHMARK_CAPTURE(exact_roots, hostile_17_digits, cubic::test::StudySet::kHostile, 17);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  register_all(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

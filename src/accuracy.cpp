@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "equation.hpp"
-#include "exact/root_lines.hpp"
+#include "exact/exact.hpp"
 #include "number_text.hpp"
 #include "platform.hpp"
 #include "reader.hpp"

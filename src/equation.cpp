@@ -1,10 +1,9 @@
 #include "equation.hpp"
 
 #include <algorithm>
-
 #include <cassert>
 
-#include "exact/root_lines.hpp"
+#include "exact/exact.hpp"
 #include "platform.hpp"
 #include "report.hpp"
 
@@ -14,22 +13,40 @@ namespace {
 // Enough of a mistyped coefficient to recognise it, short enough for a line.
 constexpr std::size_t kShownCharacters = 40;
 
-Outcome append_exact_report(const std::array<double, kCoefficients>& coefficient, int digits,
-                            std::string& out) {
-  const auto [a, b, c, d] = coefficient;
-  const std::size_t start = out.size();
-  char line[kMaxReportText];
-  out.append(line, write_equation_line(line, a, b, c, d, digits));
-  switch (exact::append_root_lines(a, b, c, d, digits, out)) {
+Outcome outcome_of(exact::Outcome outcome) {
+  switch (outcome) {
     case exact::Outcome::kRoots:
       return Outcome::kAnswered;
     case exact::Outcome::kEveryNumber:
       return Outcome::kEveryNumberIsARoot;
-    case exact::Outcome::kNotFinite:
+    case exact::Outcome::kTooManyDigits:
+      return Outcome::kTooManyDigits;
+    case exact::Outcome::kNotFinite:  // doubles only, which this path never passes
+    case exact::Outcome::kExponentTooLarge:
       break;
   }
-  out.resize(start);
-  return Outcome::kNotFinite;
+  return Outcome::kExponentTooLarge;
+}
+
+// The exact decimals as typed: the grammar's spans, over the narrowed text
+// (each span holds ASCII digits and signs only). "-12,5e3" with ',' ->
+// negative, "12", "5", "3".
+Outcome append_exact_report(const CoefficientTexts& texts, const Settings& settings,
+                            std::string& out) {
+  std::string narrowed[kCoefficients];
+  exact::DecimalText decimal[kCoefficients];
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
+    const NumberSpans spans = texts[i].scan(settings.separator);
+    narrowed[i] = texts[i].narrowed();
+    const std::string_view text = narrowed[i];
+    const auto span = [text](std::size_t begin, std::size_t end) {
+      return text.substr(begin, end - begin);
+    };
+    decimal[i] = {spans.negative, span(spans.integer_begin, spans.integer_end),
+                  span(spans.fraction_begin, spans.fraction_end),
+                  span(spans.exponent_begin, spans.exponent_end)};
+  }
+  return outcome_of(exact::append_exact_report(decimal, settings.digits, out));
 }
 
 // "not a number: '2x' (coefficient b)".
@@ -64,6 +81,20 @@ bool CoefficientText::is_whole_number(const NumberRead& read) const {
   return read.consumed > 0 && read.consumed == (is_ascii_ ? ascii_.size() : wide_.size());
 }
 
+NumberSpans CoefficientText::scan(wchar_t separator) const {
+  return is_ascii_ ? scan_number(ascii_, separator) : scan_number(wide_, separator);
+}
+
+std::string CoefficientText::narrowed() const {
+  if (is_ascii_) {
+    return std::string(ascii_);
+  }
+  std::string out(wide_.size(), '?');
+  std::transform(wide_.begin(), wide_.end(), out.begin(),
+                 [](wchar_t c) { return c >= 0 && c < 0x80 ? static_cast<char>(c) : '?'; });
+  return out;
+}
+
 std::wstring CoefficientText::wide() const {
   return is_ascii_ ? std::wstring(ascii_.begin(), ascii_.end()) : std::wstring(wide_);
 }
@@ -77,7 +108,8 @@ int exit_status(Outcome outcome) {
     case Outcome::kReadFailed:
       return 1;
     case Outcome::kNotANumber:
-    case Outcome::kNotFinite:
+    case Outcome::kTooManyDigits:
+    case Outcome::kExponentTooLarge:
     case Outcome::kUsageError:
       return 2;
     case Outcome::kEveryNumberIsARoot:
@@ -99,7 +131,7 @@ EquationResult append_equation_report(const CoefficientTexts& texts, const Setti
     result.coefficients[i] = read.value;
   }
   if (settings.exact) {
-    result.outcome = append_exact_report(result.coefficients, settings.digits, out);
+    result.outcome = append_exact_report(texts, settings, out);
     return result;
   }
   const auto [a, b, c, d] = result.coefficients;
@@ -113,8 +145,12 @@ std::string outcome_message(const CoefficientTexts& texts, const EquationResult&
   switch (result.outcome) {
     case Outcome::kEveryNumberIsARoot:
       return "every number is a root";
-    case Outcome::kNotFinite:
-      return "exact roots need finite coefficients";
+    case Outcome::kTooManyDigits:
+      return "exact roots take at most " + std::to_string(exact::kMaxDigits) +
+             " significant digits";
+    case Outcome::kExponentTooLarge:
+      return "exact roots take exponents from -" + std::to_string(exact::kMaxExponent) + " to " +
+             std::to_string(exact::kMaxExponent);
     case Outcome::kNotANumber:
       return not_a_number_message(texts[result.coefficient].wide(), result.coefficient);
     default:

@@ -36,8 +36,12 @@ class CoefficientText {
   NumberRead read(wchar_t separator) const;
   // Whether the text is a number as a whole, as --strict asks.
   bool is_whole_number(const NumberRead& read) const;
+  NumberSpans scan(wchar_t separator) const;
   // The text as wide characters, for a message.
   std::wstring wide() const;
+  // The text with each character narrowed to one byte, '?' where it is not
+  // ASCII: the digits and signs of its spans stay where they were.
+  std::string narrowed() const;
 
  private:
   std::wstring_view wide_;
@@ -55,7 +59,8 @@ enum class Outcome {
   kAnswered,            // the whole report was appended
   kNotANumber,          // --strict: a text is not a number as a whole; nothing appended
   kEveryNumberIsARoot,  // --exact, all four zero: the equation line alone was appended
-  kNotFinite,           // --exact, a coefficient infinite or NaN: nothing appended
+  kTooManyDigits,       // --exact, a text beyond its significant digits: nothing appended
+  kExponentTooLarge,    // --exact, a text beyond its decimal exponents: nothing appended
   kUsageError,          // the arguments are not a command
   kLinesRejected,       // a stream answered, but not every line
   kWriteFailed,         // the output could not be written
@@ -63,8 +68,8 @@ enum class Outcome {
 };
 
 // The exit status of a run that ends in outcome: 0 when answered, 3 when
-// every number is a root, 2 for a usage error, a rejected argument or a
-// non-finite one with --exact, 1 for rejected lines or failed input or output.
+// every number is a root, 2 for a usage error, a rejected argument or one
+// beyond exact mode's caps, 1 for rejected lines or failed input or output.
 int exit_status(Outcome outcome);
 
 struct EquationResult {

@@ -1,50 +1,49 @@
 #include "report.hpp"
 
+#include <cassert>
 #include <cstring>
 #include <string_view>
 
 #include "cubic_version.hpp"
 
 namespace cubic {
-namespace {
 
-constexpr std::string_view kCubed = "x^3+";
-constexpr std::string_view kSquared = "x^2+";
-constexpr std::string_view kLinear = "x+";
-constexpr std::string_view kEnd = "=0\n";
-constexpr std::string_view kRootLabel = "x0=";
-static_assert(kCubed.size() + kSquared.size() + kLinear.size() + kEnd.size() == kEquationLiterals,
+static_assert(layout::kAfterCoefficient[0].size() + layout::kAfterCoefficient[1].size() +
+                      layout::kAfterCoefficient[2].size() + layout::kAfterCoefficient[3].size() ==
+                  kEquationLiterals,
               "the report buffer counts the equation line's literal text");
-static_assert(kRootLabel.size() + 1 == kRootLineLiterals, "and each root line's label and feed");
+static_assert(std::string_view("x0=").size() + 1 == kRootLineLiterals,
+              "and each root line's label and feed");
 
-char* put(char* out, std::string_view literal) {
-  std::memcpy(out, literal.data(), literal.size());
-  return out + literal.size();
+char* write_equation_line(char* out, const std::string_view (&texts)[4]) {
+  return write_equation_layout(out, [&texts](char* at, int i) {
+    return layout::put(at, texts[static_cast<std::size_t>(i)]);
+  });
 }
 
-}  // namespace
-
 char* write_equation_line(char* out, double a, double b, double c, double d, int digits) {
-  out = write_number_text(out, a, digits);
-  out = put(out, kCubed);
-  out = write_number_text(out, b, digits);
-  out = put(out, kSquared);
-  out = write_number_text(out, c, digits);
-  out = put(out, kLinear);
-  out = write_number_text(out, d, digits);
-  return put(out, kEnd);
+  const double values[] = {a, b, c, d};
+  return write_equation_layout(out, [&values, digits](char* at, int i) {
+    return write_number_text(at, values[static_cast<std::size_t>(i)], digits);
+  });
+}
+
+char* write_root_line(char* out, int index, std::string_view real, std::string_view imag) {
+  assert(index >= 0 && index <= 2);
+  return write_root_layout(out, index, [real, imag](char* at, int part) {
+    return layout::put(at, part == 0 ? real : imag);
+  });
 }
 
 char* write_report(char* out, double a, double b, double c, double d, const RootTriple& roots,
                    int digits) {
   out = write_equation_line(out, a, b, c, d, digits);
-  const std::complex<double> roots_in_order[] = {roots.x0, roots.x1, roots.x2};
-  char label[] = "x0=";
-  for (const std::complex<double> root : roots_in_order) {
-    out = put(out, label);
-    out = write_complex_text(out, root, digits);
-    out = put(out, "\n");
-    ++label[1];  // x0= -> x1= -> x2=
+  const std::complex<double> roots_in_order[3] = {roots.x0, roots.x1, roots.x2};
+  for (int index = 0; index < 3; ++index) {
+    const std::complex<double> root = roots_in_order[index];
+    out = write_root_layout(out, index, [root, digits](char* at, int part) {
+      return write_number_text(at, part == 0 ? root.real() : root.imag(), digits);
+    });
   }
   return out;
 }
@@ -74,8 +73,8 @@ std::string usage_text() {
          "\n"
          "Exit status: 0 on success, 1 if the output could not be written, the\n"
          "input could not be read or a line of it was rejected, 2 for a usage\n"
-         "error or, with --exact, a coefficient that is not finite, and 3 with\n"
-         "--exact when every number is a root.\n"
+         "error or, with --exact, a coefficient beyond its digits or exponents,\n"
+         "and 3 with --exact when every number is a root.\n"
          "See man cubic for the details.\n";
 }
 

@@ -72,12 +72,32 @@ TEST(Equation, OutcomesAndWhatTheyAppend) {
        0,
        "0x^3+-0x^2+0x+0=0\n",
        "every number is a root"},
-      {{L"1", L"1e400", L"0", L"0"},
+      // Exact mode reads the texts as typed: the locale's separator, the
+      // longest number at the front, any exponent up to its cap.
+      {{L"0", L"0", L"2", L"-1,5"},
+       {L',', kDefaultDigits, false, true},
+       Outcome::kAnswered,
+       0,
+       "0x^3+0x^2+2x+-1.5=0\nx0=(0.75,0)\n",
+       ""},
+      {{L" 0", L"0abc", L"2x", L"-1d2+5"},
        exact,
-       Outcome::kNotFinite,
+       Outcome::kAnswered,
+       0,
+       "0x^3+0x^2+2x+-100=0\nx0=(50,0)\n",
+       ""},
+      {{L"1", L"1e401", L"0", L"0"},
+       exact,
+       Outcome::kExponentTooLarge,
        0,
        "",
-       "exact roots need finite coefficients"},
+       "exact roots take exponents from -400 to 400"},
+      {{L"1", L"1", L"1", L"1" + std::wstring(1000, L'3')},
+       exact,
+       Outcome::kTooManyDigits,
+       0,
+       "",
+       "exact roots take at most 1000 significant digits"},
   };
   for (const OutcomeCase& row : cases) {
     const CoefficientTexts texts = wide_texts(row.texts);
@@ -95,9 +115,11 @@ TEST(Equation, OutcomesAndWhatTheyAppend) {
 
 TEST(Equation, ExitStatusOfEachOutcome) {
   const std::vector<std::pair<Outcome, int>> cases = {
-      {Outcome::kAnswered, 0},   {Outcome::kLinesRejected, 1},      {Outcome::kWriteFailed, 1},
-      {Outcome::kReadFailed, 1}, {Outcome::kNotANumber, 2},         {Outcome::kNotFinite, 2},
-      {Outcome::kUsageError, 2}, {Outcome::kEveryNumberIsARoot, 3},
+      {Outcome::kAnswered, 0},           {Outcome::kLinesRejected, 1},
+      {Outcome::kWriteFailed, 1},        {Outcome::kReadFailed, 1},
+      {Outcome::kNotANumber, 2},         {Outcome::kTooManyDigits, 2},
+      {Outcome::kExponentTooLarge, 2},   {Outcome::kUsageError, 2},
+      {Outcome::kEveryNumberIsARoot, 3},
   };
   for (const auto& [outcome, status] : cases) {
     EXPECT_EQ(status, exit_status(outcome)) << static_cast<int>(outcome);

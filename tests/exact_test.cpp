@@ -1,3 +1,4 @@
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "equation.hpp"
 #include "exact/digits.hpp"
 #include "exact/root_lines.hpp"
+#include "support/decimal_text.hpp"
 #include "support/study_sets.hpp"
 
 namespace cubic::exact {
@@ -96,6 +99,48 @@ TEST(CertifiedText, SquareRoots) {
   EXPECT_EQ("1.414213562373095", certified_text(SquareRootQuantity({2, 1}), 17));
   EXPECT_EQ("0.5", certified_text(SquareRootQuantity({1, 4}), 6));
   EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({power_of_ten(600), 1}), 6));
+}
+
+// An exact rational with a wrong guess, as an emulator that runs long double
+// at double precision, or a long double without a matching log10l, gives.
+class BadlyGuessed final : public Quantity {
+ public:
+  BadlyGuessed(const Rational& value, long double guess) : value_(value), guess_(guess) {}
+  int compare(const Rational& x) const override { return value_.compare(x); }
+  long double guess() const override { return guess_; }
+
+ private:
+  RationalQuantity value_;
+  long double guess_;
+};
+
+TEST(CertifiedText, AnyGuessGivesTheSameDigits) {
+  const long double guesses[] = {
+      std::numeric_limits<long double>::infinity(),
+      std::numeric_limits<long double>::quiet_NaN(),
+      std::numeric_limits<long double>::max(),
+      std::numeric_limits<long double>::denorm_min(),
+      std::numeric_limits<long double>::min(),
+      0.0L,
+      -1.0L,
+      1e4000L,
+      1e-4000L,
+      1e300L,
+      1e-300L,
+      std::ldexp(1.0L, 16001),
+  };
+  const TextCase values[] = {
+      {{1, 3}, 17, "0.33333333333333333"},
+      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
+      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+      {exactly(DBL_MAX), 1, "2e+308"},
+  };
+  for (const TextCase& row : values) {
+    for (const long double guess : guesses) {
+      EXPECT_EQ(row.text, certified_text(BadlyGuessed(row.value, guess), row.digits))
+          << row.text << " guessed as " << guess;
+    }
+  }
 }
 
 std::string root_lines(double a, double b, double c, double d, int digits = 6,
@@ -201,10 +246,137 @@ TEST(ExactRoots, BeyondTheDoubleRange) {
       {DBL_MAX, 0, 0, -5e-324,
        "x0=(3.01779e-211,0)\nx1=(-1.5089e-211,2.61349e-211)\n"
        "x2=(-1.5089e-211,-2.61349e-211)\n"},
+      // A guess far out under an emulator's long double; v and the far
+      // smaller real root with cancelling formulas.
+      {0, -8.343603245980536e+200, 3.2822551619701532e-224, DBL_MAX,
+       "x0=(-4.64174e+053,0)\nx1=(4.64174e+053,0)\n"},
+      {0x1p1023, -1.596672247627776e+293, 7.090649168385425e+277, 5e-324,
+       "x0=(-6.96785e-602,0)\nx1=(8.88178e-016,7.86682e-309)\n"
+       "x2=(8.88178e-016,-7.86682e-309)\n"},
       {5e-324, 0, 0, -DBL_MAX,
        "x0=(3.31368e+210,0)\nx1=(-1.65684e+210,2.86973e+210)\n"
        "x2=(-1.65684e+210,-2.86973e+210)\n"},
   });
+}
+
+// The whole exact report of four typed coefficients, or "outcome N".
+std::string typed_report(const std::array<std::string, 4>& texts, int digits = 6) {
+  const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
+                                       test::decimal_text(texts[2]), test::decimal_text(texts[3])};
+  std::string out;
+  const Outcome outcome = append_exact_report(coefficients, digits, out);
+  return outcome == Outcome::kRoots ? out
+                                    : out + "outcome " + std::to_string(static_cast<int>(outcome));
+}
+
+struct TypedCase {
+  std::array<std::string, 4> texts;
+  int digits;
+  std::string report;
+};
+
+void expect_typed(const std::vector<TypedCase>& cases) {
+  for (const TypedCase& row : cases) {
+    EXPECT_EQ(row.report, typed_report(row.texts, row.digits))
+        << row.texts[0].substr(0, 40) << " " << row.texts[1].substr(0, 40) << " "
+        << row.texts[2].substr(0, 40) << " " << row.texts[3].substr(0, 40) << " to " << row.digits;
+  }
+}
+
+TEST(TypedCoefficients, DecimalsAreExact) {
+  expect_typed({
+      // (x - 0.1)^3 as typed: the doubles nearest these are not a triple root.
+      {{"1", "-0.3", "0.03", "-0.001"},
+       6,
+       "1x^3+-0.3x^2+0.03x+-0.001=0\nx0=(0.1,0)\nx1=(0.1,0)\nx2=(0.1,0)\n"},
+      {{"1", "-0.6", "0.11", "-0.006"},
+       6,
+       "1x^3+-0.6x^2+0.11x+-0.006=0\nx0=(0.1,0)\nx1=(0.2,0)\nx2=(0.3,0)\n"},
+      // 0.15 is a tie at one digit, and goes away from zero.
+      {{"0", "0", "1", "-0.15"}, 1, "0x^3+0x^2+1x+-0.2=0\nx0=(0.2,0)\n"},
+      // Not the double's 0.10000000000000001.
+      {{"0", "0", "1", "-0.1"}, 17, "0x^3+0x^2+1x+-0.1=0\nx0=(0.1,0)\n"},
+      {{"0", "0", "1D2", "-1"}, 6, "0x^3+0x^2+100x+-1=0\nx0=(0.01,0)\n"},
+      {{"0", "0", "+0012.50e-1", "-0.000125e4"}, 6, "0x^3+0x^2+1.25x+-1.25=0\nx0=(1,0)\n"},
+  });
+}
+
+TEST(TypedCoefficients, BeyondTheDoublesRange) {
+  expect_typed({
+      // Not the double 4.94066e-324, nor 0.
+      {{"0", "0", "1", "-4.9e-324"}, 17, "0x^3+0x^2+1x+-4.9e-324=0\nx0=(4.9e-324,0)\n"},
+      {{"0", "0", "1e400", "-1e-400"}, 6, "0x^3+0x^2+1e+400x+-1e-400=0\nx0=(1e-800,0)\n"},
+      {{"1e400", "1", "1", "1"},
+       6,
+       "1e+400x^3+1x^2+1x+1=0\nx0=(-4.64159e-134,0)\nx1=(2.32079e-134,4.01973e-134)\n"
+       "x2=(2.32079e-134,-4.01973e-134)\n"},
+      {{"0", "0", "2", "-2.4703282292062328e-324"},
+       6,
+       "0x^3+0x^2+2x+-2.47033e-324=0\nx0=(1.23516e-324,0)\n"},
+  });
+}
+
+TEST(TypedCoefficients, OnlyAZeroTextIsZero) {
+  expect_typed({
+      {{"0", "-0", "0.000", "-0e9"}, 6, "0x^3+-0x^2+0x+-0=0\noutcome 1"},
+      {{"-0.0", "0", "1", "-1e-400"}, 6, "-0x^3+0x^2+1x+-1e-400=0\nx0=(1e-400,0)\n"},
+  });
+}
+
+TEST(TypedCoefficients, Caps) {
+  const std::string nines(993, '9');
+  const std::string zeros(3000, '0');
+  expect_typed({
+      // 1000 significant digits, just below the tie 0.1234565.
+      {{"0", "0", "1", "-0.1234564" + nines}, 6, "0x^3+0x^2+1x+-0.123456=0\nx0=(0.123456,0)\n"},
+      {{"0", "0", "1", "-0.1234564" + nines + "9"}, 6, "outcome 3"},
+      // Leading and trailing zeros are not significant.
+      {{"0", "0", zeros + "2", "-1" + zeros + "e-3000"}, 6, "0x^3+0x^2+2x+-1=0\nx0=(0.5,0)\n"},
+      {{"9.99e400", "0", "0", "-1"},
+       3,
+       "9.99e+400x^3+0x^2+0x+-1=0\nx0=(2.16e-134,0)\n"
+       "x1=(-1.08e-134,1.87e-134)\nx2=(-1.08e-134,-1.87e-134)\n"},
+      {{"1e401", "0", "0", "-1"}, 6, "outcome 4"},
+      {{"1", "0", "0", "-1e-401"}, 6, "outcome 4"},
+      {{"1", "0", "0", "-1000e398"}, 6, "outcome 4"},
+      {{"1", "0", "0", "-0.001e-398"}, 6, "outcome 4"},
+      {{"1", "0", "0", "1e-99999999999999999999"}, 6, "outcome 4"},
+  });
+}
+
+// Typed decimals with many digits and exponents across the caps: the search
+// from bounds alone finds what the guesses find.
+TEST(TypedCoefficients, BisectionAgreesWithTheGuesses) {
+  std::mt19937_64 random(20261223);
+  std::uniform_int_distribution<int> digit(0, 9);
+  std::uniform_int_distribution<int> length(1, 40);
+  std::uniform_int_distribution<int> exponent(-kMaxExponent, kMaxExponent);
+  std::uniform_int_distribution<int> digits(1, 17);
+  for (int cubic = 0; cubic < 100; ++cubic) {
+    std::array<std::string, 4> texts;
+    for (std::string& text : texts) {
+      text = digit(random) < 5 ? "-" : "";
+      text += static_cast<char>('1' + digit(random) % 9);
+      text += '.';
+      for (int i = length(random); i > 0; --i) {
+        text += static_cast<char>('0' + digit(random));
+      }
+      text += "e" + std::to_string(exponent(random));
+    }
+    const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
+                                         test::decimal_text(texts[2]),
+                                         test::decimal_text(texts[3])};
+    const TypedPolynomial typed = typed_polynomial(coefficients);
+    ASSERT_EQ(Outcome::kRoots, typed.outcome);
+    const Roots found = exact_roots(typed.coefficients);
+    const int n = digits(random);
+    std::string guessed;
+    std::string bisected;
+    append_found_roots(found, n, Search::kFromGuess, guessed);
+    append_found_roots(found, n, Search::kBisection, bisected);
+    EXPECT_EQ(guessed, bisected) << texts[0] << " " << texts[1] << " " << texts[2] << " "
+                                 << texts[3] << " with " << n << " digits";
+  }
 }
 
 // The search from bounds alone finds what the guesses find, on every kind of

@@ -128,7 +128,7 @@ TEST(Stream, ExactModeReportsEachLineAndNamesTheOnesWithoutRoots) {
       run.out);
   EXPECT_EQ(
       "cubic: line 2: every number is a root\n"
-      "cubic: line 3: exact roots need finite coefficients\n",
+      "cubic: line 3: exact roots take exponents from -400 to 400\n",
       run.err);
   EXPECT_EQ(1, run.status);
 }

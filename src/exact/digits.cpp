@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "binary64.hpp"
+#include "exact/exact.hpp"
 #include "number_text.hpp"
 
 namespace cubic::exact {
@@ -12,9 +14,13 @@ namespace {
 
 // Cells tried from the guess before the search bisects instead.
 constexpr int kGuessedCells = 3;
-// Every nonzero value exact mode prints lies in (2^-16000, 2^16000): roots
-// of the cubic within 2^2200 of 1, the complex pair's parts within 2^9000.
-constexpr int kBoundExponent = 16000;
+// Every nonzero value exact mode prints lies in (2^-20000, 2^20000). Within
+// the caps the coefficients are integers below 10^1800 < 2^5980, so the roots
+// lie within 2^5981 of 1, and the pair's parts, roots of integer polynomials
+// of height below 2^18000 (u's from P(-b/a - 2u), v^2's from W), beyond
+// 2^-18000. Doubles' integers are below 2^2150.
+constexpr int kBoundExponent = 20000;
+static_assert(kMaxDigits <= 1000 && kMaxExponent <= 400, "the bound holds within these caps");
 
 // |value| of a negative value.
 class Magnitude final : public Quantity {
@@ -22,6 +28,7 @@ class Magnitude final : public Quantity {
   explicit Magnitude(const Quantity& negative) : negative_(negative) {}
   int compare(const Rational& x) const override { return -negative_.compare({-x.num, x.den}); }
   long double guess() const override { return -negative_.guess(); }
+  long double guess_for(int digits) const override { return -negative_.guess_for(digits); }
 
  private:
   const Quantity& negative_;
@@ -93,13 +100,62 @@ Cell previous(Cell cell, int digits) {
   return cell;
 }
 
-// Precondition: guess finite, positive. The cell the guess rounds to, near
-// enough: the search corrects a cell off by one either way.
-Cell cell_of(long double guess, int digits) {
-  int exponent = static_cast<int>(std::floor(std::log10(guess)));
-  const long double scaled = guess / std::pow(10.0L, exponent - digits + 1);
+// floor(log10(2^e)) for |e| <= kWideLog10Limit: the shared formula within its
+// domain, and beyond it 1292913986 / 2^32, log10(2) to within 2^-34, which is
+// exact for every such e (checked exhaustively). 2^16000 -> 4816.
+constexpr int kWideLog10Limit = 70000;
+static_assert(kBoundExponent + 64 < kWideLog10Limit, "every cell exponent the search meets");
+int floor_log10_pow2_wide(int e) {
+  assert(e >= -kWideLog10Limit && e <= kWideLog10Limit);
+  if (e >= -binary64::kFloorLog10Pow2Limit && e <= binary64::kFloorLog10Pow2Limit) {
+    return binary64::floor_log10_pow2(e);
+  }
+  return static_cast<int>((static_cast<std::int64_t>(e) * 1292913986) >> 32);
+}
+
+// The largest power of ten that long double holds exactly: 5^27 < 2^64.
+constexpr int kExactLongPower = 27;
+
+// x * 10^k by exact powers of ten, each step rounded once: no log10l or powl,
+// whose range or precision is the double's on some platforms. Moving towards
+// the result, no step overflows unless the result does. 3e40L, -38 -> 300.
+long double times_power_of_ten(long double x, int k) {
+  // 10^n for n <= kExactLongPower, from two integer powers below 2^64.
+  const auto exact_power = [](int n) {
+    return static_cast<long double>(power_of_ten(n / 2)) *
+           static_cast<long double>(power_of_ten(n - n / 2));
+  };
+  const long double step = exact_power(kExactLongPower);
+  for (; k > kExactLongPower; k -= kExactLongPower) {
+    x *= step;
+  }
+  for (; k < -kExactLongPower; k += kExactLongPower) {
+    x /= step;
+  }
+  return k < 0 ? x / exact_power(-k) : x * exact_power(k);
+}
+
+// A guess the search can start from: finite, positive and inside the bounds
+// that the bisection searches.
+bool usable(long double guess) {
+  return std::isfinite(guess) && guess > 0 && std::abs(std::ilogb(guess)) <= kBoundExponent;
+}
+
+// Precondition: usable(guess). The cell the guess rounds to, near enough:
+// the search corrects a cell off by one either way. The decimal exponent
+// comes from the binary one, so a wrong guess gives a wrong cell, never a
+// runaway exponent.
+Cell guessed_cell(long double guess, int digits) {
+  assert(usable(guess));
+  int exponent = floor_log10_pow2_wide(std::ilogb(guess));  // floor(log10 guess) or one less
   const long double low = static_cast<long double>(power_of_ten(digits - 1));
-  if (!(scaled >= low) || !std::isfinite(scaled)) {  // a power of ten out of range
+  const long double high = static_cast<long double>(power_of_ten(digits));
+  long double scaled = times_power_of_ten(guess, digits - 1 - exponent);
+  if (std::isfinite(scaled) && scaled >= high - 0.5L) {
+    scaled /= 10;
+    ++exponent;
+  }
+  if (!(scaled >= low) || !std::isfinite(scaled)) {  // a long double with less range
     return {exponent, power_of_ten(digits - 1)};
   }
   const auto mantissa = static_cast<std::uint64_t>(std::llround(scaled));
@@ -108,8 +164,6 @@ Cell cell_of(long double guess, int digits) {
   }
   return {exponent, mantissa};
 }
-
-bool usable(long double guess) { return std::isfinite(guess) && guess > 0; }
 
 // mantissa * 2^exponent, exactly.
 struct Dyadic {
@@ -133,6 +187,7 @@ Rational power_of_two(int exponent) { return rational({Integer(1), exponent}); }
 // bisection: first of the binary exponent, then of the digits. No floating
 // point: where long double has less range (under an emulator), this still works.
 Dyadic bisected(const Quantity& value, long double start, int bits) {
+  assert(value.compare({Integer(0), Integer(1)}) > 0);
   int low = -kBoundExponent;  // 2^low < value < 2^high
   int high = kBoundExponent;
   if (usable(start)) {
@@ -182,10 +237,10 @@ Integer rounded_units(const Dyadic& x, int scale) {
 // Precondition: x > 0. The cell x rounds to, exactly: floor(log10 x) is
 // within one of the estimate from the binary exponent, and the corrections
 // below go one way only.
-Cell cell_of(const Dyadic& x, int digits) {
-  constexpr double kLog10Of2 = 0.30102999566398119521;
+Cell exact_cell(const Dyadic& x, int digits) {
+  assert(x.mantissa.sign() > 0);
   const int top = static_cast<int>(msb(x.mantissa)) + x.exponent;  // 2^top <= x
-  int exponent = static_cast<int>(std::floor(top * kLog10Of2));
+  int exponent = floor_log10_pow2_wide(top);
   const Integer least(power_of_ten(digits - 1));
   const Integer limit(power_of_ten(digits));
   Integer units = rounded_units(x, exponent - digits + 1);
@@ -209,9 +264,10 @@ int side_of_cell(const Quantity& value, const Cell& cell, int digits) {
 
 // Precondition: value > 0. The cell the value rounds to, ties going up.
 Cell certified_cell(const Quantity& value, int digits, Search search) {
-  const long double start = search == Search::kFromGuess ? value.guess() : 0.0L;
+  assert(value.compare({Integer(0), Integer(1)}) > 0);
+  const long double start = search == Search::kFromGuess ? value.guess_for(digits) : 0.0L;
   if (usable(start)) {
-    Cell cell = cell_of(start, digits);
+    Cell cell = guessed_cell(start, digits);
     for (int tried = 0; tried < kGuessedCells; ++tried) {
       const int side = side_of_cell(value, cell, digits);
       if (side == 0) {
@@ -223,7 +279,7 @@ Cell certified_cell(const Quantity& value, int digits, Search search) {
   // A cell is 10^-digits of its values wide; 4 bits more leave at most the
   // neighbouring cell to try. The steps only ever go one way, so they end.
   const int bits = (digits * 10 + 2) / 3 + 4;
-  Cell cell = cell_of(bisected(value, start, bits), digits);
+  Cell cell = exact_cell(bisected(value, start, bits), digits);
   for (int side = 0; (side = side_of_cell(value, cell, digits)) != 0;) {
     cell = side < 0 ? previous(cell, digits) : next(cell, digits);
   }

@@ -1,9 +1,14 @@
-// A real number that exact mode prints: known exactly through comparisons
-// with rationals, and roughly through a floating-point guess.
+// The real numbers that exact mode prints, each known exactly through
+// comparisons with rationals and roughly through a floating-point guess:
+// rationals, square roots and the parts of a polynomial's roots.
 #pragma once
 
-#include <string>
+#include <cassert>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "exact/guesses.hpp"
 #include "exact/integer.hpp"
 
 namespace cubic::exact {
@@ -20,6 +25,12 @@ class Quantity {
   // Near the value, to start the search for its digits; NaN, zero or an
   // infinity when there is nothing better. Its accuracy affects only speed.
   virtual long double guess() const = 0;
+  // A guess near enough for `digits` significant digits where a better one
+  // than guess() can be had at a cost, only when it is asked for.
+  virtual long double guess_for(int digits) const {
+    static_cast<void>(digits);
+    return guess();
+  }
 };
 
 // An exact rational, num / den.
@@ -33,7 +44,7 @@ class RationalQuantity final : public Quantity {
   Rational value_;
 };
 
-// The positive square root of num / den, for num, den > 0.
+// Precondition: num, den > 0. The positive square root of num / den.
 class SquareRootQuantity final : public Quantity {
  public:
   explicit SquareRootQuantity(Rational square);
@@ -42,6 +53,140 @@ class SquareRootQuantity final : public Quantity {
 
  private:
   Rational square_;
+};
+
+// The kinds of the roots of a polynomial with integer coefficients.
+
+// Takes an Integer, so that an arithmetic expression is evaluated first.
+inline int sign_of(const Integer& value) { return value.sign(); }
+
+// The sign of c[0] x^n + ... + c[n] at x = num / den: of the sum of
+// c[i] num^(n-i) den^i, since den > 0.
+inline int sign_at(const std::vector<Integer>& c, const Rational& x) {
+  Integer sum = c[0];
+  Integer den_power = 1;
+  for (std::size_t i = 1; i < c.size(); ++i) {
+    den_power *= x.den;
+    sum = sum * x.num + c[i] * den_power;
+  }
+  return sign_of(sum);
+}
+
+// A polynomial with integer coefficients, c[0] > 0, split at its critical
+// points into pieces on each of which it is strictly monotone.
+struct Pieces {
+  std::vector<Integer> c;
+  int count = 1;     // 1: a cubic with one real root, treated as monotone;
+                     // 2: a quadratic; 3: a cubic with three real roots
+  Integer critical;  // for 3: b^2 - 3ac > 0, the critical points' discriminant
+  Guesses g;         // c in long double, for the guesses
+
+  // Precondition for 3: c[0] x^3 + c[1] x^2 + ..., with 3 a x + b = 0 midway
+  // between the critical points and (3 a x + b)^2 = b^2 - 3 a c at them.
+  int piece_of(const Rational& x) const {
+    assert(count != 3 || (c.size() == 4 && critical.sign() > 0));
+    if (count == 2) {
+      return sign_of(2 * c[0] * x.num + c[1] * x.den) <= 0 ? 0 : 1;
+    }
+    if (count == 3) {
+      const Integer t = 3 * c[0] * x.num + c[1] * x.den;
+      if (t * t < critical * x.den * x.den) {
+        return 1;
+      }
+      return sign_of(t) <= 0 ? 0 : 2;
+    }
+    return 0;
+  }
+
+  bool increasing(int piece) const { return count == 2 ? piece == 1 : piece != 1; }
+};
+
+// The root of a polynomial on one of its monotone pieces.
+class PieceRoot final : public Quantity {
+ public:
+  PieceRoot(std::shared_ptr<const Pieces> pieces, int piece, long double guess)
+      : pieces_(std::move(pieces)),
+        piece_(piece),
+        guess_(guess),
+        guess_digits_(guess_digits(pieces_->g, guess)) {}
+
+  int compare(const Rational& x) const override {
+    const int piece = pieces_->piece_of(x);
+    if (piece != piece_) {
+      return piece < piece_ ? 1 : -1;
+    }
+    // Below the root an increasing polynomial is negative.
+    const int value = sign_at(pieces_->c, x);
+    return pieces_->increasing(piece_) ? -value : value;
+  }
+
+  long double guess() const override { return guess_; }
+
+  // Two digits to spare leave the search one cell to look at.
+  long double guess_for(int digits) const override {
+    return digits + 2 <= guess_digits_ ? guess_ : refined_guess(pieces_->c, pieces_->g, guess_);
+  }
+
+ private:
+  std::shared_ptr<const Pieces> pieces_;
+  int piece_;
+  long double guess_;
+  int guess_digits_;
+};
+
+// The real part u of the complex pair beside the real root r of a cubic:
+// u = -b/(2a) - r/2, so u > x exactly where r < -b/a - 2x.
+class PairRealPart final : public Quantity {
+ public:
+  PairRealPart(std::shared_ptr<const PieceRoot> root, Integer a, Integer b, long double guess)
+      : root_(std::move(root)), a_(std::move(a)), b_(std::move(b)), guess_(guess) {}
+
+  int compare(const Rational& x) const override {
+    return -root_->compare({-b_ * x.den - 2 * a_ * x.num, a_ * x.den});
+  }
+
+  long double guess() const override { return guess_; }
+
+ private:
+  std::shared_ptr<const PieceRoot> root_;
+  Integer a_, b_;
+  long double guess_;
+};
+
+// The imaginary part v > 0 of a cubic's complex pair. With p3 = 3ac - b^2 and
+// q3 = 2b^3 - 9abc + 27a^2 d, the squared differences of the roots give
+// W(s) = -1728 s^3 + 864 p3 s^2 - 108 p3^2 s + 4 p3^3 + q3^2, whose roots are
+// -a^2 (ri - rj)^2 / 4. One is a^2 v^2; the other two are real only where
+// q3 = 0 (the real root is u), so for q3 != 0, v > x exactly where W(a^2 x^2) > 0.
+class PairImaginaryPart final : public Quantity {
+ public:
+  // w0 = 4 p3^3 + q3^2, with p3 and its square.
+  PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& p3_squared, Integer w0,
+                    long double guess)
+      : a_squared_(a * a),
+        square_term_(864 * p3),
+        linear_term_(-108 * p3_squared),
+        constant_(std::move(w0)),
+        guess_(guess) {}
+
+  // W(a^2 n^2 / m^2) m^6 for x = n / m.
+  int compare(const Rational& x) const override {
+    if (sign_of(x.num) <= 0) {
+      return 1;
+    }
+    const Integer s = a_squared_ * x.num * x.num;
+    const Integer m2 = x.den * x.den;
+    const Integer m4 = m2 * m2;
+    const Integer w =
+        ((-1728 * s + square_term_ * m2) * s + linear_term_ * m4) * s + constant_ * (m4 * m2);
+    return sign_of(w);
+  }
+
+  long double guess() const override { return guess_; }
+
+ private:
+  Integer a_squared_, square_term_, linear_term_, constant_;
+  long double guess_;
 };
 
 }  // namespace cubic::exact

@@ -2,243 +2,31 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <utility>
 
+#include "exact/guesses.hpp"
+
 namespace cubic::exact {
 namespace {
 
-// ---------------------------------------------------------------------------
-// Guesses, in long double: its range holds every root of a cubic with double
-// coefficients, and its precision is more than the closed formulas keep.
+// A real root nearer another than 10^-6 of its size gives the pair beside it
+// fewer than 13 digits unless it is refined.
+constexpr int kNearRootDigits = 6;
 
-using Guesses = std::vector<long double>;  // g[0] x^n + ... + g[n]
-
-long double value_at(const Guesses& g, long double x) {
-  long double sum = g[0];
-  for (std::size_t i = 1; i < g.size(); ++i) {
-    sum = sum * x + g[i];
-  }
-  return sum;
-}
-
-long double slope_at(const Guesses& g, long double x) {
-  const std::size_t degree = g.size() - 1;
-  long double sum = static_cast<long double>(degree) * g[0];
-  for (std::size_t i = 1; i < degree; ++i) {
-    sum = sum * x + static_cast<long double>(degree - i) * g[i];
-  }
-  return sum;
-}
-
-constexpr int kNewtonSteps = 8;
-
-// Newton steps from x for as long as they shrink |P(x)|: the closed formulas
-// lose digits where roots cluster or where their terms cancel.
-long double polished(const Guesses& g, long double x) {
-  long double best = std::fabs(value_at(g, x));
-  for (int step = 0; step < kNewtonSteps && best != 0; ++step) {
-    const long double slope = slope_at(g, x);
-    if (slope == 0 || !std::isfinite(slope)) {
-      break;
-    }
-    const long double next = x - value_at(g, x) / slope;
-    const long double size = std::fabs(value_at(g, next));
-    if (!(size < best)) {
-      break;
-    }
-    x = next;
-    best = size;
-  }
-  return x;
-}
-
-// x = t - shift turns g into t^3 + p t + q.
-struct Depressed {
-  long double shift, p, q;
-};
-
-Depressed depressed(const Guesses& g) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  const long double shift = b / 3;
-  return {shift, c - b * shift, (2 * shift * shift - c) * shift + d};
-}
-
-// Three real roots, ascending, by the trigonometric form.
-std::array<long double, 3> three_real_guesses(const Guesses& g) {
-  const Depressed t = depressed(g);
-  const long double pi = 3.141592653589793238462643383279502884L;
-  const long double m = 2 * std::sqrt(std::max(-t.p / 3, 0.0L));
-  const long double angle = std::acos(std::clamp(3 * t.q / (t.p * m), -1.0L, 1.0L)) / 3;
-  std::array<long double, 3> x{};
-  for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
-    x[static_cast<std::size_t>(2 - k)] =
-        polished(g, m * std::cos(angle - 2 * pi * k / 3) - t.shift);
-  }
-  std::sort(x.begin(), x.end());
-  return x;
-}
-
-// The one real root, by Cardano's formula with the larger cube root.
-long double one_real_guess(const Guesses& g) {
-  const Depressed t = depressed(g);
-  const long double h = std::sqrt(std::max(t.q * t.q / 4 + t.p * t.p * t.p / 27, 0.0L));
-  const long double w = std::cbrt(t.q > 0 ? -t.q / 2 - h : -t.q / 2 + h);
-  const long double root = w != 0 ? w - t.p / (3 * w) : 0.0L;
-  return polished(g, root - t.shift);
-}
-
-// The complex pair u +- iv beside the real root r, from the products of the
-// roots: |z|^2 = -d/(a r), and the sum or the pairwise products for u,
-// whichever cancels less.
-std::pair<long double, long double> pair_guesses(const Guesses& g, long double r) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  const long double modulus_squared = -d / r;
-  const long double by_sum = (-b - r) / 2;                          // 2u + r = -b/a
-  const long double by_products = (c - modulus_squared) / (2 * r);  // 2ur + |z|^2 = c/a
-  const bool sum_is_better =
-      (std::fabs(b) + std::fabs(r)) / 2 <= (std::fabs(c) + modulus_squared) / (2 * std::fabs(r));
-  const long double u = sum_is_better ? by_sum : by_products;
-  return {u, std::sqrt(std::max(modulus_squared - u * u, 0.0L))};
-}
-
-// ---------------------------------------------------------------------------
-// Exact quantities.
-
-// Takes an Integer, so that an arithmetic expression is evaluated first.
-int sign_of(const Integer& value) { return value.sign(); }
-
-// The sign of c[0] x^n + ... + c[n] at x = num / den: of the sum of
-// c[i] num^(n-i) den^i, since den > 0.
-int sign_at(const std::vector<Integer>& c, const Rational& x) {
-  Integer sum = c[0];
-  Integer den_power = 1;
-  for (std::size_t i = 1; i < c.size(); ++i) {
-    den_power *= x.den;
-    sum = sum * x.num + c[i] * den_power;
-  }
-  return sign_of(sum);
-}
-
-// A polynomial with integer coefficients, c[0] > 0, split at its critical
-// points into pieces on each of which it is strictly monotone.
-struct Pieces {
-  std::vector<Integer> c;
-  int count = 1;     // 1: a cubic with one real root, treated as monotone;
-                     // 2: a quadratic; 3: a cubic with three real roots
-  Integer critical;  // for 3: b^2 - 3ac > 0, the critical points' discriminant
-
-  // Precondition for 3: c[0] x^3 + c[1] x^2 + ..., with 3 a x + b = 0 midway
-  // between the critical points and (3 a x + b)^2 = b^2 - 3 a c at them.
-  int piece_of(const Rational& x) const {
-    if (count == 2) {
-      return sign_of(2 * c[0] * x.num + c[1] * x.den) <= 0 ? 0 : 1;
-    }
-    if (count == 3) {
-      const Integer t = 3 * c[0] * x.num + c[1] * x.den;
-      if (t * t < critical * x.den * x.den) {
-        return 1;
-      }
-      return sign_of(t) <= 0 ? 0 : 2;
-    }
-    return 0;
-  }
-
-  bool increasing(int piece) const { return count == 2 ? piece == 1 : piece != 1; }
-};
-
-// The root of a polynomial on one of its monotone pieces.
-class PieceRoot final : public Quantity {
- public:
-  PieceRoot(std::shared_ptr<const Pieces> pieces, int piece, long double guess)
-      : pieces_(std::move(pieces)), piece_(piece), guess_(guess) {}
-
-  int compare(const Rational& x) const override {
-    const int piece = pieces_->piece_of(x);
-    if (piece != piece_) {
-      return piece < piece_ ? 1 : -1;
-    }
-    // Below the root an increasing polynomial is negative.
-    const int value = sign_at(pieces_->c, x);
-    return pieces_->increasing(piece_) ? -value : value;
-  }
-
-  long double guess() const override { return guess_; }
-
- private:
-  std::shared_ptr<const Pieces> pieces_;
-  int piece_;
-  long double guess_;
-};
-
-// The real part u of the complex pair beside the real root r of a cubic:
-// u = -b/(2a) - r/2, so u > x exactly where r < -b/a - 2x.
-class PairRealPart final : public Quantity {
- public:
-  PairRealPart(std::shared_ptr<const PieceRoot> root, Integer a, Integer b, long double guess)
-      : root_(std::move(root)), a_(std::move(a)), b_(std::move(b)), guess_(guess) {}
-
-  int compare(const Rational& x) const override {
-    return -root_->compare({-b_ * x.den - 2 * a_ * x.num, a_ * x.den});
-  }
-
-  long double guess() const override { return guess_; }
-
- private:
-  std::shared_ptr<const PieceRoot> root_;
-  Integer a_, b_;
-  long double guess_;
-};
-
-// The imaginary part v > 0 of a cubic's complex pair. With p3 = 3ac - b^2 and
-// q3 = 2b^3 - 9abc + 27a^2 d, the squared differences of the roots give
-// W(s) = -1728 s^3 + 864 p3 s^2 - 108 p3^2 s + 4 p3^3 + q3^2, whose roots are
-// -a^2 (ri - rj)^2 / 4. One is a^2 v^2; the other two are real only where
-// q3 = 0 (the real root is u), so for q3 != 0, v > x exactly where W(a^2 x^2) > 0.
-class PairImaginaryPart final : public Quantity {
- public:
-  PairImaginaryPart(const Integer& a, Integer p3, const Integer& q3, long double guess)
-      : a_squared_(a * a),
-        p3_(std::move(p3)),
-        constant_(4 * p3_ * p3_ * p3_ + q3 * q3),
-        guess_(guess) {}
-
-  // W(a^2 n^2 / m^2) m^6 for x = n / m.
-  int compare(const Rational& x) const override {
-    if (sign_of(x.num) <= 0) {
-      return 1;
-    }
-    const Integer s = a_squared_ * x.num * x.num;
-    const Integer m2 = x.den * x.den;
-    const Integer w = ((-1728 * s + 864 * p3_ * m2) * s - 108 * p3_ * p3_ * m2 * m2) * s +
-                      constant_ * m2 * m2 * m2;
-    return sign_of(w);
-  }
-
-  long double guess() const override { return guess_; }
-
- private:
-  Integer a_squared_, p3_, constant_;
-  long double guess_;
-};
-
-// ---------------------------------------------------------------------------
 // The roots, by degree. c[0] > 0 and c[n] != 0 throughout: the zero roots are
 // divided out first.
 
 Root real_root(std::shared_ptr<const Quantity> value) { return {std::move(value), nullptr, false}; }
 
-std::shared_ptr<const Quantity> rational(Integer num, Integer den) {
+std::shared_ptr<const Quantity> rational_root(Integer num, Integer den) {
   return std::make_shared<RationalQuantity>(Rational{std::move(num), std::move(den)});
 }
 
 void linear_roots(const std::vector<Integer>& c, std::vector<Root>& out) {
-  out.push_back(real_root(rational(-c[1], c[0])));
+  out.push_back(real_root(rational_root(-c[1], c[0])));
 }
 
 void quadratic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Root>& out) {
@@ -246,28 +34,21 @@ void quadratic_roots(const std::vector<Integer>& c, const Guesses& g, std::vecto
   const Integer& b = c[1];
   const Integer discriminant = b * b - 4 * a * c[2];
   if (discriminant.sign() == 0) {
-    const auto twice = rational(-b, 2 * a);
+    const auto twice = rational_root(-b, 2 * a);
     out.insert(out.end(), 2, real_root(twice));
     return;
   }
   if (discriminant.sign() < 0) {
-    const auto u = rational(-b, 2 * a);
+    const auto u = rational_root(-b, 2 * a);
     const auto v = std::make_shared<SquareRootQuantity>(Rational{-discriminant, 4 * a * a});
     out.push_back({u, v, false});
     out.push_back({u, v, true});
     return;
   }
-  // q = -(b + sign(b) sqrt(D)) / 2 has no cancellation; the roots are q/a and c/q.
-  const long double d = g[1] * g[1] - 4 * g[0] * g[2];
-  const long double q = -(g[1] + std::copysign(std::sqrt(std::max(d, 0.0L)), g[1])) / 2;
-  long double low = polished(g, q / g[0]);
-  long double high = polished(g, g[2] / q);
-  if (low > high) {
-    std::swap(low, high);
-  }
-  const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}});
-  out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 0, low)));
-  out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 1, high)));
+  const std::array<long double, 2> guess = two_real_guesses(g);
+  const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}, g});
+  out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 0, guess[0])));
+  out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 1, guess[1])));
 }
 
 // Where the discriminant is zero the roots are rational: a triple one at
@@ -278,12 +59,12 @@ void repeated_cubic_roots(const std::vector<Integer>& c, const Integer& p3,
   const Integer& a = c[0];
   const Integer& b = c[1];
   if (p3.sign() == 0) {
-    out.insert(out.end(), 3, real_root(rational(-b, 3 * a)));
+    out.insert(out.end(), 3, real_root(rational_root(-b, 3 * a)));
     return;
   }
   // Here 4 p3^3 = -q3^2, so b^2 - 3ac = -p3 > 0.
   Rational twice_value{9 * a * c[3] - b * c[2], -2 * p3};
-  const auto once = rational(4 * a * b * c[2] - 9 * a * a * c[3] - b * b * b, -a * p3);
+  const auto once = rational_root(4 * a * b * c[2] - 9 * a * a * c[3] - b * b * b, -a * p3);
   const bool once_first = once->compare(twice_value) < 0;
   const Root twice = real_root(std::make_shared<RationalQuantity>(std::move(twice_value)));
   out.insert(out.end(), once_first ? 1 : 0, real_root(once));
@@ -297,13 +78,15 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   const Integer p3 = 3 * a * c[2] - b * b;
   const Integer q3 = 2 * b * b * b - 9 * a * b * c[2] + 27 * a * a * c[3];
   // 4 p3^3 + q3^2 = -27 a^2 times the discriminant.
-  const Integer minus_discriminant = 4 * p3 * p3 * p3 + q3 * q3;
+  const Integer p3_squared = p3 * p3;
+  const Integer p3_cubed = p3_squared * p3;
+  const Integer minus_discriminant = 4 * p3_cubed + q3 * q3;
   if (minus_discriminant.sign() == 0) {
     repeated_cubic_roots(c, p3, out);
     return;
   }
   if (minus_discriminant.sign() < 0) {
-    const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3});
+    const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3, g});
     const std::array<long double, 3> guess = three_real_guesses(g);
     for (int piece = 0; piece < 3; ++piece) {
       out.push_back(real_root(
@@ -311,46 +94,26 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
     }
     return;
   }
-  const long double r = one_real_guess(g);
-  const auto root = std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}}), 0, r);
+  // The pair's guesses come from r: refined where it is ill-conditioned.
+  long double r = one_real_guess(g);
+  if (guess_digits(g, r) < kGuessDigits - kNearRootDigits) {
+    r = refined_guess(c, g, r);
+  }
+  const auto root =
+      std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}, g}), 0, r);
   const auto [u_guess, v_guess] = pair_guesses(g, r);
   const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess);
   std::shared_ptr<const Quantity> v;
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
-    v = std::make_shared<PairImaginaryPart>(a, p3, q3, v_guess);
+    const long double from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
+    v = std::make_shared<PairImaginaryPart>(a, p3, p3_squared, minus_discriminant,
+                                            std::isnan(from_w) ? v_guess : from_w);
   }
   out.push_back(real_root(root));
   out.push_back({u, v, false});
   out.push_back({u, v, true});
-}
-
-// The coefficients times one power of two, as integers: 0.5, 3, 0.25 -> 2, 12, 1.
-std::vector<Integer> scaled_integers(const double* values, std::size_t count) {
-  constexpr int kSignificandBits = 53;
-  std::vector<std::int64_t> mantissa(count);
-  std::vector<int> exponent(count);
-  int least = 0;
-  bool any = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (values[i] == 0) {
-      continue;
-    }
-    const double fraction = std::frexp(values[i], &exponent[i]);
-    mantissa[i] = static_cast<std::int64_t>(std::ldexp(fraction, kSignificandBits));
-    exponent[i] -= kSignificandBits;
-    least = any ? std::min(least, exponent[i]) : exponent[i];
-    any = true;
-  }
-  std::vector<Integer> scaled(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (mantissa[i] != 0) {
-      scaled[i] = mantissa[i];
-      scaled[i] <<= exponent[i] - least;
-    }
-  }
-  return scaled;
 }
 
 // Real roots with a negative value come before the zero roots.
@@ -366,11 +129,7 @@ std::size_t negative_roots(const std::vector<Root>& roots) {
 
 }  // namespace
 
-Roots exact_roots(double a, double b, double c, double d) {
-  const std::array<double, 4> given = {a, b, c, d};
-  if (!std::all_of(given.begin(), given.end(), [](double v) { return std::isfinite(v); })) {
-    return {Outcome::kNotFinite, {}};
-  }
+Roots exact_roots(const Polynomial& given) {
   std::size_t first = 0;
   while (first < given.size() && given[first] == 0) {
     ++first;
@@ -383,15 +142,14 @@ Roots exact_roots(double a, double b, double c, double d) {
     --last;
   }
   const std::size_t zero_roots = given.size() - 1 - last;
-  std::vector<Integer> integers = scaled_integers(given.data() + first, last - first + 1);
-  Guesses guesses(given.begin() + static_cast<std::ptrdiff_t>(first),
-                  given.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+  std::vector<Integer> integers(given.begin() + static_cast<std::ptrdiff_t>(first),
+                                given.begin() + static_cast<std::ptrdiff_t>(last) + 1);
   if (integers[0].sign() < 0) {  // the same roots, with a positive leading coefficient
-    for (std::size_t i = 0; i < integers.size(); ++i) {
-      integers[i] = -integers[i];
-      guesses[i] = -guesses[i];
+    for (Integer& value : integers) {
+      value = -value;
     }
   }
+  const Guesses guesses = guesses_of(integers);
   Roots result;
   switch (integers.size() - 1) {
     case 1:
@@ -409,6 +167,34 @@ Roots exact_roots(double a, double b, double c, double d) {
   const auto at = result.roots.begin() + static_cast<std::ptrdiff_t>(negative_roots(result.roots));
   result.roots.insert(at, zero_roots, Root{});
   return result;
+}
+
+Polynomial integers_of(const std::array<double, 4>& values) {
+  constexpr std::size_t count = 4;
+  constexpr int kSignificandBits = 53;
+  assert(std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }));
+  std::array<std::int64_t, count> mantissa{};
+  std::array<int, count> exponent{};
+  int least = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (values[i] == 0) {
+      continue;
+    }
+    const double fraction = std::frexp(values[i], &exponent[i]);
+    mantissa[i] = static_cast<std::int64_t>(std::ldexp(fraction, kSignificandBits));
+    exponent[i] -= kSignificandBits;
+    least = any ? std::min(least, exponent[i]) : exponent[i];
+    any = true;
+  }
+  Polynomial scaled;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (mantissa[i] != 0) {
+      scaled[i] = mantissa[i];
+      scaled[i] <<= exponent[i] - least;
+    }
+  }
+  return scaled;
 }
 
 }  // namespace cubic::exact

@@ -2,9 +2,11 @@
 // exact rationals, each part an exactly known Quantity.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "exact/exact.hpp"
 #include "exact/quantity.hpp"
 
 namespace cubic::exact {
@@ -16,19 +18,20 @@ struct Root {
   bool conjugate = false;  // the imaginary part is -imag
 };
 
-enum class Outcome {
-  kRoots,        // the polynomial's roots, as many as its degree
-  kEveryNumber,  // all four coefficients are zero
-  kNotFinite,    // a coefficient is infinite or NaN
-};
-
 struct Roots {
-  Outcome outcome = Outcome::kRoots;
+  Outcome outcome = Outcome::kRoots;  // kRoots or kEveryNumber
   // Each root as often as its multiplicity: the real ones ascending, then a
   // complex pair, the one with the positive imaginary part first.
   std::vector<Root> roots;
 };
 
-Roots exact_roots(double a, double b, double c, double d);
+// a, b, c, d as integers: the coefficients times one common positive factor.
+using Polynomial = std::array<Integer, 4>;
+
+Roots exact_roots(const Polynomial& given);
+
+// Precondition: every value finite. The doubles times one power of two, as
+// integers: 0.5, 3, 0.25, 0 -> 2, 12, 1, 0.
+Polynomial integers_of(const std::array<double, 4>& values);
 
 }  // namespace cubic::exact

@@ -1,0 +1,49 @@
+// Guesses for exact mode's search, in long double: its range holds every
+// root exact mode prints guesses for, and its precision is more than the
+// closed formulas keep. A guess decides only where the search starts.
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "exact/integer.hpp"
+
+namespace cubic::exact {
+
+using Guesses = std::vector<long double>;  // g[0] x^n + ... + g[n]
+
+// Near num / den (den != 0), also where either lies beyond the range of long
+// double; zero for num = 0. 3, 2 -> 1.5.
+long double approximate(const Integer& num, const Integer& den);
+
+// Precondition: c[0] != 0. The polynomial's coefficients in long double,
+// all divided by one power of two.
+Guesses guesses_of(const std::vector<Integer>& c);
+
+// Precondition: g is a quadratic. Guesses for its two real roots, ascending.
+std::array<long double, 2> two_real_guesses(const Guesses& g);
+// Precondition: g is a cubic. Guesses for its three real roots, ascending.
+std::array<long double, 3> three_real_guesses(const Guesses& g);
+// Precondition: g is a cubic. A guess for its one real root.
+long double one_real_guess(const Guesses& g);
+// The significant digits of a value that a long double guess holds at best.
+constexpr int kGuessDigits = 19;
+
+// About how many significant digits of a root of g its guess x holds: those
+// of long double less the ones that the root's condition, |terms of P| over
+// |x P'(x)|, loses to rounding. A root 10^-6 of its size from another: 13.
+int guess_digits(const Guesses& g, long double x);
+
+// Precondition: c is the polynomial that g guesses. x after Newton steps with
+// the exact value of P, which keeps the digits that P in long double loses to
+// rounding where the root is ill-conditioned; about kGuessDigits of them.
+long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x);
+// The complex pair u +- iv beside the real root r of a cubic: {u, v}.
+std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
+// v of the pair from the least root of the pair's W, given a, p3, p3^3 and
+// w0 = 4 p3^3 + q3^2; NaN where that root is not near zero.
+long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                                 const Integer& w0);
+
+}  // namespace cubic::exact
