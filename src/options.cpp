@@ -62,7 +62,9 @@ bool is_option_spelling(std::wstring_view word) {
 
 // "--bogus" looks like an option, "--1" like a doubled sign.
 bool looks_like_an_option(std::wstring_view word) {
-  if (word.size() < 3 || word.substr(0, 2) != kEndOfOptions) {
+  // Character by character: a wide compare of a short argument reads past
+  // it in whole vectors, which memcheck reports.
+  if (word.size() < 3 || word[0] != L'-' || word[1] != L'-') {
     return false;
   }
   const wchar_t first = word[2];
