@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "exact/exact.hpp"
 #include "platform.hpp"
@@ -90,8 +91,9 @@ std::string CoefficientText::narrowed() const {
     return std::string(ascii_);
   }
   std::string out(wide_.size(), '?');
-  std::transform(wide_.begin(), wide_.end(), out.begin(),
-                 [](wchar_t c) { return c >= 0 && c < 0x80 ? static_cast<char>(c) : '?'; });
+  std::transform(wide_.begin(), wide_.end(), out.begin(), [](wchar_t c) {
+    return static_cast<std::uint32_t>(c) < 0x80 ? static_cast<char>(c) : '?';
+  });
   return out;
 }
 
