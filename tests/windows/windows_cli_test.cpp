@@ -203,16 +203,18 @@ TEST(Windows, StreamFromStandardInput) {
 }
 
 TEST(Windows, ExactModeAsOnLinux) {
-  EXPECT_EQ(crlf("4.94066e-324x^3+1.79769e+308x^2+0x+1=0\nx0=(-3.63857e+631,0)\n"
-                 "x1=(7.64405e-941,7.45834e-155)\nx2=(7.64405e-941,-7.45834e-155)\n"),
+  // 5e-324 as typed, not the double 4.94066e-324 nearest to it.
+  EXPECT_EQ(crlf("5e-324x^3+1.79769e+308x^2+0x+1=0\nx0=(-3.59539e+631,0)\n"
+                 "x1=(7.73587e-941,7.45834e-155)\nx2=(7.73587e-941,-7.45834e-155)\n"),
             run(L"--exact 5e-324 1.7976931348623157e308 0 1").out);
   const RunResult zero = run(L"--exact 0 0 0 0");
   EXPECT_EQ(crlf("0x^3+0x^2+0x+0=0\n"), zero.out);
   EXPECT_EQ("cubic: every number is a root\r\n", zero.err);
   EXPECT_EQ(3u, zero.status);
-  const RunResult infinite = run(L"--exact 1e999 1 1 1");
-  EXPECT_EQ("", infinite.out);
-  EXPECT_EQ(2u, infinite.status);
+  const RunResult beyond = run(L"--exact 1e999 1 1 1");
+  EXPECT_EQ("", beyond.out);
+  EXPECT_EQ("cubic: exact roots take exponents from -400 to 400\r\n", beyond.err);
+  EXPECT_EQ(2u, beyond.status);
   const RunResult stream = run(L"--exact --digits 17 -", "1 0 -2 0\r\n0 1 0 -4\n");
   EXPECT_EQ(crlf("1x^3+0x^2+-2x+0=0\nx0=(-1.414213562373095,0)\nx1=(0,0)\n"
                  "x2=(1.414213562373095,0)\n0x^3+1x^2+0x+-4=0\nx0=(-2,0)\nx1=(2,0)\n"),
