@@ -18,6 +18,7 @@
 #include <limits>
 #include <vector>
 
+#include "flint_values.hpp"
 #include "reference_layout.hpp"
 
 namespace cubic::testing {
@@ -26,28 +27,10 @@ namespace {
 // A typed exponent beyond this is clamped: no test text comes near it.
 constexpr long kExponentClamp = 1000000000000L;
 
-// RAII for the few FLINT types used.
-struct Fmpz {
-  fmpz_t v;
-  Fmpz() { fmpz_init(v); }
-  ~Fmpz() { fmpz_clear(v); }
-  Fmpz(const Fmpz&) = delete;
-  Fmpz& operator=(const Fmpz&) = delete;
-};
-struct Fmpq {
-  fmpq_t v;
-  Fmpq() { fmpq_init(v); }
-  ~Fmpq() { fmpq_clear(v); }
-  Fmpq(const Fmpq&) = delete;
-  Fmpq& operator=(const Fmpq&) = delete;
-};
-struct Poly {
-  fmpz_poly_t v;
-  Poly() { fmpz_poly_init(v); }
-  ~Poly() { fmpz_poly_clear(v); }
-  Poly(const Poly&) = delete;
-  Poly& operator=(const Poly&) = delete;
-};
+using test::Ball;
+using test::Fmpq;
+using test::Fmpz;
+using test::Poly;
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -213,14 +196,6 @@ Found linear_root(const fmpz_poly_struct* factor, int digits) {
   const Rounded value = round_rational(root.v, digits);
   return {{text_of(value), "0", value, true}};
 }
-
-struct Ball {
-  arb_t v;
-  Ball() { arb_init(v); }
-  ~Ball() { arb_clear(v); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-};
 
 // A real root from its ball, if the ball decides its rounding.
 bool add_real(const arb_t x, int digits, Found& found) {
