@@ -6,31 +6,34 @@
 #include "exact/guesses.hpp"
 
 namespace cubic::exact {
-RationalQuantity::RationalQuantity(Rational value) : value_(std::move(value)) {
-  assert(value_.den.sign() > 0);
+
+template <int kDegree>
+RationalRoot<kDegree>::RationalRoot(Rational power) : power_(std::move(power)) {
+  assert(power_.den.sign() > 0 && (kDegree == 1 || power_.num.sign() > 0));
 }
 
-int RationalQuantity::compare(const Rational& x) const {
-  const Integer difference = value_.num * x.den - x.num * value_.den;
-  return difference.sign();
-}
-
-long double RationalQuantity::guess() const { return approximate(value_.num, value_.den); }
-
-SquareRootQuantity::SquareRootQuantity(Rational square) : square_(std::move(square)) {
-  assert(square_.num.sign() > 0 && square_.den.sign() > 0);
-}
-
-int SquareRootQuantity::compare(const Rational& x) const {
-  if (x.num.sign() <= 0) {
-    return 1;
+// The sign of num / den - x^k, as that of num den_x^k - num_x^k den; a square
+// root is above every x <= 0.
+template <int kDegree>
+int RationalRoot<kDegree>::compare(const Rational& x) const {
+  if constexpr (kDegree == 2) {
+    if (x.num.sign() <= 0) {
+      return 1;
+    }
+    const Integer difference = power_.num * x.den * x.den - x.num * x.num * power_.den;
+    return difference.sign();
   }
-  const Integer difference = square_.num * x.den * x.den - x.num * x.num * square_.den;
+  const Integer difference = power_.num * x.den - x.num * power_.den;
   return difference.sign();
 }
 
-long double SquareRootQuantity::guess() const {
-  return std::sqrt(approximate(square_.num, square_.den));
+template <int kDegree>
+long double RationalRoot<kDegree>::guess() const {
+  const long double power = approximate(power_.num, power_.den);
+  return kDegree == 2 ? std::sqrt(power) : power;
 }
+
+template class RationalRoot<1>;
+template class RationalRoot<2>;
 
 }  // namespace cubic::exact

@@ -33,27 +33,24 @@ class Quantity {
   }
 };
 
-// An exact rational, num / den.
-class RationalQuantity final : public Quantity {
+// The root of a rational: num / den itself for kDegree 1, the positive square
+// root of num / den for kDegree 2. Precondition: den > 0, and num > 0 for a
+// square root. RationalRoot<2>({2, 1}) is sqrt 2.
+template <int kDegree>
+class RationalRoot final : public Quantity {
+  static_assert(kDegree == 1 || kDegree == 2, "a rational or its square root");
+
  public:
-  explicit RationalQuantity(Rational value);
+  explicit RationalRoot(Rational power);
   int compare(const Rational& x) const override;
   long double guess() const override;
 
  private:
-  Rational value_;
+  Rational power_;  // the value to the power kDegree
 };
 
-// Precondition: num, den > 0. The positive square root of num / den.
-class SquareRootQuantity final : public Quantity {
- public:
-  explicit SquareRootQuantity(Rational square);
-  int compare(const Rational& x) const override;
-  long double guess() const override;
-
- private:
-  Rational square_;
-};
+using RationalQuantity = RationalRoot<1>;
+using SquareRootQuantity = RationalRoot<2>;
 
 // The kinds of the roots of a polynomial with integer coefficients.
 

@@ -18,34 +18,19 @@
 #include <limits>
 #include <vector>
 
+#include "flint_values.hpp"
+#include "reference_layout.hpp"
+
 namespace cubic::testing {
 namespace {
 
 // A typed exponent beyond this is clamped: no test text comes near it.
 constexpr long kExponentClamp = 1000000000000L;
 
-// RAII for the few FLINT types used.
-struct Fmpz {
-  fmpz_t v;
-  Fmpz() { fmpz_init(v); }
-  ~Fmpz() { fmpz_clear(v); }
-  Fmpz(const Fmpz&) = delete;
-  Fmpz& operator=(const Fmpz&) = delete;
-};
-struct Fmpq {
-  fmpq_t v;
-  Fmpq() { fmpq_init(v); }
-  ~Fmpq() { fmpq_clear(v); }
-  Fmpq(const Fmpq&) = delete;
-  Fmpq& operator=(const Fmpq&) = delete;
-};
-struct Poly {
-  fmpz_poly_t v;
-  Poly() { fmpz_poly_init(v); }
-  ~Poly() { fmpz_poly_clear(v); }
-  Poly(const Poly&) = delete;
-  Poly& operator=(const Poly&) = delete;
-};
+using test::Ball;
+using test::Fmpq;
+using test::Fmpz;
+using test::Poly;
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
@@ -155,8 +140,8 @@ Rounded round_rational(const fmpq_t x, int digits) {
   return out;
 }
 
-std::string text_of(const Rounded& r, int digits) {
-  return r.sign == 0 ? "0" : layout(r.sign < 0, r.mantissa, r.exponent, digits);
+std::string text_of(const Rounded& r) {
+  return r.sign == 0 ? "0" : test::reference_layout(r.sign < 0, r.mantissa, r.exponent);
 }
 
 // The rounding of the value in ball x, if both ends of the ball round alike.
@@ -209,16 +194,8 @@ Found linear_root(const fmpz_poly_struct* factor, int digits) {
   fmpz_set(fmpq_denref(root.v), factor->coeffs + 1);
   fmpq_canonicalise(root.v);
   const Rounded value = round_rational(root.v, digits);
-  return {{text_of(value, digits), "0", value, true}};
+  return {{text_of(value), "0", value, true}};
 }
-
-struct Ball {
-  arb_t v;
-  Ball() { arb_init(v); }
-  ~Ball() { arb_clear(v); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-};
 
 // A real root from its ball, if the ball decides its rounding.
 bool add_real(const arb_t x, int digits, Found& found) {
@@ -226,16 +203,16 @@ bool add_real(const arb_t x, int digits, Found& found) {
   if (!round_ball(x, digits, re)) {
     return false;
   }
-  found.push_back({text_of(re, digits), "0", re, true});
+  found.push_back({text_of(re), "0", re, true});
   return true;
 }
 
 // The pair re +- im i, im > 0.
-void add_pair(const Rounded& re, const Rounded& up, int digits, Found& found) {
+void add_pair(const Rounded& re, const Rounded& up, Found& found) {
   Rounded down = up;
   down.sign = -down.sign;
-  found.push_back({text_of(re, digits), text_of(up, digits), re, false});
-  found.push_back({text_of(re, digits), text_of(down, digits), re, false});
+  found.push_back({text_of(re), text_of(up), re, false});
+  found.push_back({text_of(re), text_of(down), re, false});
 }
 
 // The pair re +- im i from a ball im > 0, if the ball decides it.
@@ -244,7 +221,7 @@ bool add_pair(const Rounded& re, const arb_t im, int digits, Found& found) {
   if (arb_contains_zero(im) || !round_ball(im, digits, up)) {
     return false;
   }
-  add_pair(re, up, digits, found);
+  add_pair(re, up, found);
   return true;
 }
 
@@ -286,7 +263,7 @@ bool quadratic_roots(const fmpz* c, int digits, slong prec, Found& found) {
     fmpz_sqrt(fmpq_numref(im.v), disc.v);
     fmpz_set(fmpq_denref(im.v), twice.v);
     fmpq_canonicalise(im.v);
-    add_pair(round_rational(re.v, digits), round_rational(im.v, digits), digits, found);
+    add_pair(round_rational(re.v, digits), round_rational(im.v, digits), found);
     return true;
   }
   arb_sqrt_fmpz(root.v, disc.v, prec);
@@ -573,31 +550,6 @@ Decimal exact_decimal(double value) {
   return out;
 }
 
-std::string layout(bool negative, const std::string& mantissa, long exponent, int digits) {
-  assert(static_cast<int>(mantissa.size()) == digits && mantissa[0] != '0');
-  std::string out = negative ? "-" : "";
-  if (exponent >= -4 && exponent < digits) {
-    std::string body;
-    if (exponent < 0) {
-      body = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + mantissa;
-    } else {
-      const auto integer = static_cast<std::size_t>(exponent + 1);
-      body = mantissa.substr(0, integer) + "." + mantissa.substr(integer);
-    }
-    body.erase(body.find_last_not_of('0') + 1);
-    if (body.back() == '.') {
-      body.pop_back();
-    }
-    return out + body;
-  }
-  std::string fraction = mantissa.substr(1);
-  fraction.erase(fraction.find_last_not_of('0') + 1);
-  out += mantissa.substr(0, 1) + (fraction.empty() ? "" : "." + fraction);
-  std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
-  power.insert(0, power.size() < 3 ? 3 - power.size() : 0, '0');
-  return out + "e" + (exponent < 0 ? "-" : "+") + power;
-}
-
 // On the digit string itself: the digit after the kept ones decides, as any
 // digits after it only add to a remainder of at least one half.
 std::string rounded_text(const Decimal& value, int digits) {
@@ -620,7 +572,7 @@ std::string rounded_text(const Decimal& value, int digits) {
       ++mantissa[i - 1];
     }
   }
-  return layout(value.negative, mantissa, exponent, digits);
+  return test::reference_layout(value.negative, mantissa, exponent);
 }
 
 // One call of the root finder can take minutes, so the work runs in a child

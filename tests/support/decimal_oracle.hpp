@@ -29,13 +29,9 @@ Decimal parse_decimal(std::string_view text, char separator = '.');
 // {false, "1000000000000000055511151231257827021181583404541015625", -55}.
 Decimal exact_decimal(double value);
 
-// The program's layout of sign * mantissa * 10^(exponent - digits + 1), where
-// mantissa has `digits` digits: fixed from 10^-4 to below 10^digits, trailing
-// zeros dropped, else d.ddde+XXX. (false, "123400", -3, 6) -> "0.001234".
-std::string layout(bool negative, const std::string& mantissa, long exponent, int digits);
-
-// value rounded to `digits` digits, ties away from zero, laid out; zero is
-// "0" or "-0" by its sign. {false, "15", -2} at 1 digit -> "0.2".
+// value rounded to `digits` digits, ties away from zero, laid out by
+// test::reference_layout; zero is "0" or "-0" by its sign. {false, "15", -2}
+// at 1 digit -> "0.2".
 std::string rounded_text(const Decimal& value, int digits);
 
 // What `cubic --exact --digits N` writes for the four texts, all finite.

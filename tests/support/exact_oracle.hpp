@@ -1,6 +1,6 @@
-// An independent reference for exact mode: FLINT factors the polynomial over
-// the integers and Arb encloses each root in balls until every part lies in
-// one decimal cell. Slow on some inputs, so it gives up after a time limit.
+// An independent reference for exact mode on doubles: each coefficient taken
+// as the exact decimal it denotes, through the reference for typed texts
+// (decimal_oracle). Slow on some inputs, so it gives up after a time limit.
 #pragma once
 
 #include <optional>

@@ -7,20 +7,14 @@
 #include <cmath>
 #include <random>
 
+#include "flint_values.hpp"
+
 namespace cubic::test {
 namespace {
 
 // Digits written in the plain forms ("0.000125", "12500") at most; further
 // out the text takes an exponent.
 constexpr long kMostPlainZeros = 40;
-
-struct Fmpz {
-  fmpz_t v;
-  Fmpz() { fmpz_init(v); }
-  ~Fmpz() { fmpz_clear(v); }
-  Fmpz(const Fmpz&) = delete;
-  Fmpz& operator=(const Fmpz&) = delete;
-};
 
 using Random = std::mt19937_64;
 
