@@ -157,10 +157,18 @@
       return;
     }
     const started = performance.now();
-    const texts = NAMES.map((name) => field[name].value);
-    const exact = mode() === 'exact' ? 1 : 0;
-    const digits = Number(digitsChoice.value);
     writeUrl();
+    show(NAMES.map((name) => field[name].value), mode() === 'exact' ? 1 : 0, Number(digitsChoice.value));
+    // For the tests and the benchmark: how many times the page answered, and how fast.
+    const root = document.documentElement;
+    root.dataset.solves = String(Number(root.dataset.solves || '0') + 1);
+    root.dataset.lastSolveMs = (performance.now() - started).toFixed(3);
+    if (!root.dataset.firstSolveMs) {
+      root.dataset.firstSolveMs = performance.now().toFixed(1);
+    }
+  }
+
+  function show(texts, exact, digits) {
     clearFieldErrors();
     showNote('');
     const outcome = core.solve(texts[0], texts[1], texts[2], texts[3], digits, exact, 1);
@@ -179,17 +187,10 @@
     }
     window.cubicPicture.draw({
       report: report,
-      exact: exact === 1,
       everyNumber: outcome === EVERY_NUMBER_IS_A_ROOT,
       notFinite: outcome === NOT_FINITE,
       coefficients: texts.map(readDouble),
     });
-    const root = document.documentElement;
-    root.dataset.solves = String(Number(root.dataset.solves || '0') + 1);
-    root.dataset.lastSolveMs = (performance.now() - started).toFixed(3);
-    if (!root.dataset.firstSolveMs) {
-      root.dataset.firstSolveMs = performance.now().toFixed(1);
-    }
   }
 
   // A coefficient the core accepted, as a double for drawing the curve: the

@@ -154,7 +154,7 @@
       const px = x(t);
       svg.appendChild(el('line', {class: 'tick-mark', x1: px, x2: px, y1: PLOT.bottom, y2: PLOT.bottom + 5}));
       svg.appendChild(el('text', {class: 'tick x-tick', x: px, y: PLOT.bottom + 18, 'text-anchor': 'middle',
-                                  'data-value': t}, tickText(t)));
+                                  'data-value': t, 'data-at': px}, tickText(t)));
     }
   }
 
@@ -163,7 +163,7 @@
       const py = y(t);
       svg.appendChild(el('line', {class: 'tick-mark', x1: PLOT.left - 5, x2: PLOT.left, y1: py, y2: py}));
       svg.appendChild(el('text', {class: 'tick y-tick', x: PLOT.left - 8, y: py + 4, 'text-anchor': 'end',
-                                  'data-value': t}, tickText(t)));
+                                  'data-value': t, 'data-at': py}, tickText(t)));
     }
   }
 
@@ -177,7 +177,7 @@
     const atLeft = side === 'left';
     const px = atLeft ? PLOT.left + 2 : PLOT.right - 2;
     const tip = atLeft ? -1 : 1;
-    const group = el('g', {class: 'edge-marker ' + kind, 'data-side': side, 'data-label': label,
+    const group = el('g', {class: 'edge-marker edge-' + kind, 'data-side': side, 'data-label': label,
                            'data-value-text': text});
     group.appendChild(el('path', {d: `M${px},${py} l${-10 * tip},-6 l0,12 z`}));
     group.appendChild(el('text', {x: px - 14 * tip, y: py - 8, 'text-anchor': atLeft ? 'start' : 'end'},
