@@ -15,9 +15,18 @@
   const RESOLUTION = 1e-3;     // of the window's width: the closest two places
   const REAL_NOISE = 1e-12;    // an imaginary part below this share of |re| is the formula's noise
   const SAMPLES = 480;
-  const WIDTH = 640;
   const HEIGHT = 320;
-  const PLOT = {left: 64, right: 616, top: 20, bottom: 280};
+  // The drawing's width follows the screen's, so that its text keeps its size on a phone.
+  const MIN_WIDTH = 320;
+  const MAX_WIDTH = 640;
+  const PLOT = {left: 64, right: MAX_WIDTH - 24, top: 20, bottom: HEIGHT - 40};
+
+  function fitWidth(svg) {
+    const shown = svg.getBoundingClientRect().width;
+    const width = Math.round(Math.min(MAX_WIDTH, Math.max(MIN_WIDTH, shown || MAX_WIDTH)));
+    svg.setAttribute('viewBox', `0 0 ${width} ${HEIGHT}`);
+    PLOT.right = width - 24;
+  }
 
   // "1.#INF" -> Infinity, "-1.#IND" -> NaN, "-3.63857e+631" -> -Infinity.
   function reportNumber(text) {
@@ -380,10 +389,12 @@
                            r.label + ' = (' + r.reText + ', ' + r.imText + ')'));
       svg.appendChild(group);
     });
+    // Left out: on the real axis, or above or below it by the sign of the imaginary part.
     let row = 0;
     for (const r of roots.filter((s) => !kept.includes(s))) {
       const side = r.re < centre ? 'left' : 'right';
-      edgeMarker(svg, side, PLOT.top + 22 + 18 * row++, r.label, '(' + r.reText + ', ' + r.imText + ')', 'root');
+      const py = r.im === 0 ? y(0) + 18 * row++ : r.im > 0 ? PLOT.top + 14 : PLOT.bottom - 14;
+      edgeMarker(svg, side, py, r.label, '(' + r.reText + ', ' + r.imText + ')', 'root');
     }
   }
 
@@ -415,8 +426,17 @@
     return '';
   }
 
+  let last = null;  // the model drawn, for a redraw when the screen's width changes
+
+  window.addEventListener('resize', () => {
+    if (last !== null) {
+      window.cubicPicture.draw(last);
+    }
+  });
+
   window.cubicPicture = {
     draw(model) {
+      last = model;
       const roots = parseRoots(model.report);
       const message = degenerate(model, roots);
       showMessage(message);
@@ -427,10 +447,13 @@
         clearSvg(plane);
         return;
       }
+      fitWidth(graph);
       drawGraph(graph, model, roots);
+      fitWidth(plane);
       drawPlane(plane, roots);
     },
     clear(text) {
+      last = null;
       showMessage(text);
       clearSvg(document.getElementById('graph'));
       clearSvg(document.getElementById('plane'));
