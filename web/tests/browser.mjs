@@ -278,6 +278,14 @@ await test('degenerate equations: a plain message or the lower-degree curve', as
   assert.match(await text('#picture-message'), /infinite/);
 });
 
+// The README's picture: the real root and a conjugate pair.
+await test('the README\'s screenshot', async () => {
+  await page.setViewport({width: 640, height: 900});
+  await open('?a=1&b=0&c=3&d=-4');
+  await checkPicture(await text('#report'));
+  await page.screenshot({path: join(shots, 'readme.png'), fullPage: true});
+});
+
 await test('readable at phone width', async () => {
   await page.setViewport({width: 360, height: 740});
   await open('?a=1&b=0&c=0&d=-8');
