@@ -8,7 +8,10 @@
 
 namespace {
 
-// An outcome of the page's own: digits outside 1..17.
+// The outcomes the page tells apart; 0 to 3 name a rejected coefficient.
+constexpr int kAnswered = -1;
+constexpr int kEveryNumberIsARoot = -2;
+constexpr int kNotFinite = -3;
 constexpr int kBadDigits = -100;
 
 // What the last solve left, for the page to read back.
@@ -29,14 +32,30 @@ void use_utf8() {
   static_cast<void>(set);
 }
 
+// The one call into the library: the report appended to state.report, and
+// the page's outcome with its message.
+int solve_into(const std::wstring (&texts)[cubic::kCoefficients], const cubic::Settings& settings,
+               LastSolve& state) {
+  const int outcome = cubic::append_equation_report(texts, settings, state.report);
+  if (outcome != cubic::kAllRead) {
+    state.message = cubic::outcome_message(texts, outcome);
+  }
+  // The formula's check of its own roots fills state.note here once the
+  // library has it; the page shows any note it finds.
+  static_assert(cubic::kAllRead == kAnswered && cubic::kEveryNumberIsARoot == kEveryNumberIsARoot &&
+                    cubic::kNotFinite == kNotFinite,
+                "the page's outcomes are the library's");
+  return outcome;
+}
+
 }  // namespace
 
 extern "C" {
 
-// Solves the equation whose coefficient texts are a, b, c and d (UTF-8) and
-// returns the outcome of cubic::append_equation_report: kAllRead (-1), the
-// index of a rejected text, kEveryNumberIsARoot or kNotFinite; kBadDigits
-// for digits outside 1..17. The texts are read with "." as the separator.
+// Solves the equation whose coefficient texts are a, b, c and d (UTF-8),
+// read with "." as the separator, and returns kAnswered, the index of a
+// rejected text (strict only), kEveryNumberIsARoot or kNotFinite (exact
+// only), or kBadDigits for digits outside 1..17.
 int cubic_web_solve(const char* a, const char* b, const char* c, const char* d, int digits,
                     int exact, int strict) {
   use_utf8();
@@ -49,14 +68,7 @@ int cubic_web_solve(const char* a, const char* b, const char* c, const char* d, 
   const std::wstring texts[cubic::kCoefficients] = {
       cubic::platform::decode(a), cubic::platform::decode(b), cubic::platform::decode(c),
       cubic::platform::decode(d)};
-  const cubic::Settings settings{L'.', digits, strict != 0, exact != 0};
-  const int outcome = cubic::append_equation_report(texts, settings, state.report);
-  if (outcome != cubic::kAllRead) {
-    state.message = cubic::outcome_message(texts, outcome);
-  }
-  // The formula's own check of its roots fills state.note here, once it is
-  // in the library; the page shows any note it finds.
-  return outcome;
+  return solve_into(texts, cubic::Settings{L'.', digits, strict != 0, exact != 0}, state);
 }
 
 const char* cubic_web_report() { return last().report.c_str(); }
