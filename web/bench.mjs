@@ -78,16 +78,20 @@ for (const exact of [false, true]) {
               `${native.toFixed(1)} us native (stream), ${ordinary.length} equations`);
 }
 
+// The browser's clock has a coarse grain and the machine its noise: the
+// slowest by its best of three passes, then timed repeated.
 const wild = hostile(2000, 11);
-const {each} = await browserTimes(wild, true);
-const slowest = each.indexOf(Math.max(...each));
-const spawn = (args) => {
-  const start = process.hrtime.bigint();
-  spawnSync(cubic, args, {env: {...process.env, LC_ALL: 'C'}});
-  return Number(process.hrtime.bigint() - start) / 1e6;
-};
-const nativeSlowest = spawn(['--exact', ...wild[slowest]]) - spawn(['--exact', '1', '-6', '11', '-6']);
-console.log(`bench: hostile, exact, 2000 cubics in the browser: median ${(1000 * median(each)).toFixed(0)} us, ` +
-            `slowest ${each[slowest].toFixed(2)} ms (native about ${nativeSlowest.toFixed(2)} ms): ` +
-            `cubic --exact ${wild[slowest].join(' ')}`);
+const passes = [];
+for (let i = 0; i < 3; ++i) {
+  passes.push(await browserTimes(wild, true));
+}
+const wildTotal = Math.min(...passes.map((p) => p.total));
+const each = wild.map((_, i) => Math.min(...passes.map((p) => p.each[i])));
+const slowest = wild[each.indexOf(Math.max(...each))];
+const repeats = Array.from({length: 50}, () => slowest);
+const again = await browserTimes(repeats, true);
+const nativeSlowest = nativeMicroseconds(['--exact'], repeats) / 1000;
+console.log(`bench: hostile, exact, 2000 cubics in the browser: mean ${(1000 * wildTotal / wild.length).toFixed(0)} us; ` +
+            `slowest ${(again.total / repeats.length).toFixed(2)} ms (native ${nativeSlowest.toFixed(2)} ms): ` +
+            `cubic --exact ${slowest.join(' ')}`);
 await browser.close();

@@ -40,8 +40,9 @@ int solve_into(const std::wstring (&texts)[cubic::kCoefficients], const cubic::S
   if (outcome != cubic::kAllRead) {
     state.message = cubic::outcome_message(texts, outcome);
   }
-  // The formula's check of its own roots fills state.note here once the
-  // library has it; the page shows any note it finds.
+  // Formula mode: the library's far-roots note, where it has one, goes in
+  // state.note (far_roots_note_of_texts(texts, L'.', settings.digits)); the
+  // page shows any note it finds, with a button for the exact roots.
   static_assert(cubic::kAllRead == kAnswered && cubic::kEveryNumberIsARoot == kEveryNumberIsARoot &&
                     cubic::kNotFinite == kNotFinite,
                 "the page's outcomes are the library's");

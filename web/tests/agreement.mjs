@@ -50,8 +50,12 @@ function cause(native, web, digits) {
 }
 
 let failed = false;
-const sets = coefficientTexts(count, 20261222);
+const seededSets = coefficientTexts(count, 20261222);
+// For the formula also NaN roots: a = 0, all zero, infinite coefficients.
+const nanSets = [['0', '0', '1', '1'], ['0', '0', '0', '0'], ['-0', '1', '2', '3'],
+                 ['1e400', '1', '1', '1'], ['-1e400', '0', '0', '0'], ['1', '1e400', '-1e400', '1']];
 for (const exact of [false, true]) {
+  const sets = exact ? seededSets : seededSets.concat(nanSets);
   for (const digits of [6, 17]) {
     const options = ['--strict', ...(exact ? ['--exact'] : []), '--digits', String(digits)];
     const native = nativeReports(cubic, options, sets);
