@@ -27,9 +27,11 @@ function cause(native, web, digits) {
   }
   const largest = Math.max(...a.map((t) => Math.abs(Number(t))).filter(Number.isFinite), 0);
   let worst = 0;
-  const names = ['NaN sign or payload', 'last printed digit (pow, atan2, cos, sin last bits)',
-                 'a part near zero beside larger ones (cancellation noise)',
-                 'a root the formula loses (ill-conditioned)', 'a special value on one side only'];
+  const names = [
+    'NaN sign or payload', 'last printed digit (pow, atan2, cos, sin last bits)',
+    'a part near zero beside larger ones (cancellation noise)',
+    'a root the formula loses (ill-conditioned)', 'a special value on one side only'
+  ];
   for (let i = 0; i < a.length; ++i) {
     if (a[i] === b[i]) continue;
     let kind;
@@ -40,9 +42,12 @@ function cause(native, web, digits) {
       const x = Number(a[i]);
       const y = Number(b[i]);
       const relative = Math.abs(x - y) / Math.max(Math.abs(x), Math.abs(y));
-      if (relative <= Math.max(2 * 10 ** (1 - digits), 1e-13)) kind = 1;
-      else if (Math.max(Math.abs(x), Math.abs(y)) < 1e-8 * largest) kind = 2;
-      else kind = 3;
+      if (relative <= Math.max(2 * 10 ** (1 - digits), 1e-13))
+        kind = 1;
+      else if (Math.max(Math.abs(x), Math.abs(y)) < 1e-8 * largest)
+        kind = 2;
+      else
+        kind = 3;
     }
     worst = Math.max(worst, kind);
   }
@@ -52,8 +57,10 @@ function cause(native, web, digits) {
 let failed = false;
 const seededSets = coefficientTexts(count, 20261222);
 // For the formula also NaN roots: a = 0, all zero, infinite coefficients.
-const nanSets = [['0', '0', '1', '1'], ['0', '0', '0', '0'], ['-0', '1', '2', '3'],
-                 ['1e400', '1', '1', '1'], ['-1e400', '0', '0', '0'], ['1', '1e400', '-1e400', '1']];
+const nanSets = [
+  ['0', '0', '1', '1'], ['0', '0', '0', '0'], ['-0', '1', '2', '3'], ['1e400', '1', '1', '1'],
+  ['-1e400', '0', '0', '0'], ['1', '1e400', '-1e400', '1']
+];
 for (const exact of [false, true]) {
   const sets = exact ? seededSets : seededSets.concat(nanSets);
   for (const digits of [6, 17]) {
@@ -72,10 +79,12 @@ for (const exact of [false, true]) {
       causes.get(why).push(i);
     }
     const name = `${exact ? 'exact' : 'formula'}, ${digits} digits`;
-    console.log(`agreement: ${name}: ${same} of ${sets.length} reports byte-identical ` +
-                `(${(100 * same / sets.length).toFixed(2)}%)`);
+    console.log(
+        `agreement: ${name}: ${same} of ${sets.length} reports byte-identical ` +
+        `(${(100 * same / sets.length).toFixed(2)}%)`);
     for (const [why, list] of causes) {
-      console.log(`  ${list.length} differ by ${why}; e.g. cubic ${options.join(' ')} ${sets[list[0]].join(' ')}`);
+      console.log(`  ${list.length} differ by ${why}; e.g. cubic ${options.join(' ')} ${
+          sets[list[0]].join(' ')}`);
       console.log('    native: ' + JSON.stringify(native[list[0]]));
       console.log('    page:   ' + JSON.stringify(moduleReport(sets[list[0]], digits, exact)));
     }
@@ -85,9 +94,13 @@ for (const exact of [false, true]) {
 
 // Outcomes other than a report: the same message, and the equation line where there is one.
 const special = [
-  [['--exact'], ['0', '0', '0', '0']], [['--exact'], ['1e400', '1', '1', '1']],
-  [[], ['1', '2x', '3', '4']], [['--exact'], ['1', '-', '3', '4']], [[], ['0', '1', '2', '3']],
-  [['--exact'], ['0', '1', '0', '-4']], [['--exact'], ['0', '0', '0', '5']],
+  [['--exact'], ['0', '0', '0', '0']],
+  [['--exact'], ['1e400', '1', '1', '1']],
+  [[], ['1', '2x', '3', '4']],
+  [['--exact'], ['1', '-', '3', '4']],
+  [[], ['0', '1', '2', '3']],
+  [['--exact'], ['0', '1', '0', '-4']],
+  [['--exact'], ['0', '0', '0', '5']],
   [['--exact'], ['-8.3717966781e-313', '91794427102888077', '-6.0234353008684e294', '1.5d1']],
   [['--exact'], ['5e-324', '1.7976931348623157e308', '0', '1']],
 ];
@@ -97,10 +110,12 @@ for (const [options, texts] of special) {
   const outcome = core.solve(...texts, 6, exact ? 1 : 0, 1);
   const message = outcome === ALL_READ ? '' : 'cubic: ' + core.message() + '\n';
   const agrees = core.report() === run.out && message === run.err;
-  console.log(`special: cubic --strict ${[...options, ...texts].join(' ')}: ${agrees ? 'same' : 'DIFFERS'}`);
+  console.log(`special: cubic --strict ${[...options, ...texts].join(' ')}: ${
+      agrees ? 'same' : 'DIFFERS'}`);
   if (!agrees) {
-    console.log('  native: ' + JSON.stringify(run.out + run.err) + '\n  page:   ' +
-                JSON.stringify(core.report() + message));
+    console.log(
+        '  native: ' + JSON.stringify(run.out + run.err) +
+        '\n  page:   ' + JSON.stringify(core.report() + message));
     failed = true;
   }
 }

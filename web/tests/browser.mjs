@@ -40,11 +40,15 @@ page.on('console', (message) => {
     problems.push('console: ' + message.text().slice(0, 200));
   }
 });
-page.on('dialog', async (dialog) => { ++dialogs; await dialog.dismiss(); });
+page.on('dialog', async (dialog) => {
+  ++dialogs;
+  await dialog.dismiss();
+});
 
 const solves = () => page.evaluate(() => Number(document.documentElement.dataset.solves || 0));
 async function solvedAfter(before) {
-  await page.waitForFunction((n) => Number(document.documentElement.dataset.solves || 0) > n, {}, before);
+  await page.waitForFunction(
+      (n) => Number(document.documentElement.dataset.solves || 0) > n, {}, before);
 }
 async function open(query) {
   await page.goto(pageUrl + query);
@@ -69,20 +73,25 @@ async function retype(id, value) {
 // The markers of one picture with the map of its axes, read from the drawn ticks.
 async function markers(svgId) {
   return page.$eval('#' + svgId, (svg) => {
-    const ticks = (cls) => [...svg.querySelectorAll('text.' + cls)].map((t) => ({
-      value: Number(t.dataset.value), at: Number(t.dataset.at)}));
+    const ticks = (cls) => [...svg.querySelectorAll('text.' + cls)].map(
+        (t) => ({value: Number(t.dataset.value), at: Number(t.dataset.at)}));
     const axis = svg.querySelector('line.x-axis');
     return {
       xTicks: ticks('x-tick'),
       yTicks: ticks('y-tick'),
       axisY: axis ? Number(axis.getAttribute('y1')) : NaN,
-      roots: [...svg.querySelectorAll('g.root')].map((g) => ({
-        label: g.dataset.label, re: Number(g.dataset.re), im: Number(g.dataset.im),
-        reText: g.dataset.reText, imText: g.dataset.imText,
-        cx: Number(g.querySelector('circle').getAttribute('cx')),
-        cy: Number(g.querySelector('circle').getAttribute('cy'))})),
-      edges: [...svg.querySelectorAll('g.edge-marker')].map((g) => ({
-        label: g.dataset.label, side: g.dataset.side, text: g.dataset.valueText})),
+      roots: [...svg.querySelectorAll('g.root')].map(
+          (g) => ({
+            label: g.dataset.label,
+            re: Number(g.dataset.re),
+            im: Number(g.dataset.im),
+            reText: g.dataset.reText,
+            imText: g.dataset.imText,
+            cx: Number(g.querySelector('circle').getAttribute('cx')),
+            cy: Number(g.querySelector('circle').getAttribute('cy'))
+          })),
+      edges: [...svg.querySelectorAll('g.edge-marker')].map(
+          (g) => ({label: g.dataset.label, side: g.dataset.side, text: g.dataset.valueText})),
     };
   });
 }
@@ -107,11 +116,14 @@ function checkGraph(graph, report) {
   for (const r of real) {
     const marker = graph.roots.find((m) => m.label === r.label);
     if (!marker) {
-      assert.ok(graph.edges.some((e) => e.label === r.label && e.text === r.re), `${r.label} at the edge`);
+      assert.ok(
+          graph.edges.some((e) => e.label === r.label && e.text === r.re),
+          `${r.label} at the edge`);
       continue;
     }
     assert.equal(marker.reText, r.re, `${r.label}: the printed value`);
-    assert.ok(Math.abs(marker.cx - along(graph.xTicks, Number(r.re))) < 0.5, `${r.label}: x position`);
+    assert.ok(
+        Math.abs(marker.cx - along(graph.xTicks, Number(r.re))) < 0.5, `${r.label}: x position`);
     assert.ok(Math.abs(marker.cy - graph.axisY) < 0.01, `${r.label}: on the x axis`);
   }
 }
@@ -123,9 +135,12 @@ function checkPlane(plane, report) {
       assert.ok(plane.edges.some((e) => e.label === r.label), `${r.label} at the plane's edge`);
       continue;
     }
-    assert.equal(marker.reText + ',' + marker.imText, r.re + ',' + r.im, `${r.label}: the printed value`);
-    assert.ok(Math.abs(marker.cx - along(plane.xTicks, Number(r.re))) < 0.5, `${r.label}: re position`);
-    assert.ok(Math.abs(marker.cy - along(plane.yTicks, Number(r.im))) < 0.5, `${r.label}: im position`);
+    assert.equal(
+        marker.reText + ',' + marker.imText, r.re + ',' + r.im, `${r.label}: the printed value`);
+    assert.ok(
+        Math.abs(marker.cx - along(plane.xTicks, Number(r.re))) < 0.5, `${r.label}: re position`);
+    assert.ok(
+        Math.abs(marker.cy - along(plane.yTicks, Number(r.im))) < 0.5, `${r.label}: im position`);
   }
 }
 
@@ -157,7 +172,8 @@ await test('a conjugate pair, mirrored in the real axis', async () => {
   assert.equal(report, native(['--digits', '6', '1', '0', '0', '-8']));
   await checkPicture(report);
   const plane = await markers('plane');
-  const [x1, x2] = [plane.roots.find((r) => r.label === 'x1'), plane.roots.find((r) => r.label === 'x2')];
+  const [x1, x2] =
+      [plane.roots.find((r) => r.label === 'x1'), plane.roots.find((r) => r.label === 'x2')];
   assert.ok(Math.abs(x1.cx - x2.cx) < 0.01 && Math.abs((x1.cy + x2.cy) / 2 - plane.axisY) < 0.01);
   assert.equal((await markers('graph')).roots.length, 1);
 });
@@ -166,7 +182,7 @@ await test('typing: a bad coefficient is marked at its field, nothing is solved'
   await open('?a=1&b=-6&c=11&d=-6');
   await retype('b', '2x');
   assert.equal(await page.$eval('#b', (e) => e.getAttribute('aria-invalid')), 'true');
-  assert.equal(await text('#b-error'), "not a number: '2x' (coefficient b)");
+  assert.equal(await text('#b-error'), 'not a number: \'2x\' (coefficient b)');
   assert.equal(await page.$eval('#a', (e) => e.getAttribute('aria-invalid')), null);
   assert.equal(await text('#report'), '');
   assert.equal((await markers('graph')).roots.length, 0);
@@ -182,8 +198,10 @@ await test('markup in the URL stays text', async () => {
   assert.equal(await text('#a-error'), `not a number: '${attack}' (coefficient a)`);
   assert.equal(await page.$$eval('img', (list) => list.length), 0);
   assert.equal(dialogs, 0);
-  assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content).then(
-      (csp) => /script-src 'self' 'wasm-unsafe-eval'/.test(csp)), true);
+  assert.equal(
+      await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content)
+          .then((csp) => /script-src 'self' 'wasm-unsafe-eval'/.test(csp)),
+      true);
 });
 
 await test('the URL round trip', async () => {
@@ -194,7 +212,9 @@ await test('the URL round trip', async () => {
   assert.equal(search, '?a=2&b=-6&c=11&d=-6.5');
   await page.reload();
   await solvedAfter(0);
-  assert.deepEqual(await page.$$eval('input[type=text]', (list) => list.map((e) => e.value)), ['2', '-6', '11', '-6.5']);
+  assert.deepEqual(
+      await page.$$eval('input[type=text]', (list) => list.map((e) => e.value)),
+      ['2', '-6', '11', '-6.5']);
   assert.equal(await text('#report'), native(['--exact', '2', '-6', '11', '-6.5']));
 });
 
@@ -235,8 +255,9 @@ await test('keyboard alone: fields, mode, digits, copy', async () => {
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'copy-report');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => String(window.getSelection()).length > 0 ||
-                             document.getElementById('copy-report').textContent === 'Copied');
+  await page.waitForFunction(
+      () => String(window.getSelection()).length > 0 ||
+          document.getElementById('copy-report').textContent === 'Copied');
 });
 
 await test('spreads one window cannot show: marked at the edge with their values', async () => {
@@ -246,13 +267,16 @@ await test('spreads one window cannot show: marked at the edge with their values
   await checkPicture(report);
   let graph = await markers('graph');
   assert.deepEqual(graph.roots.map((r) => r.label), ['x1', 'x2']);
-  assert.deepEqual(graph.edges.find((e) => e.label === 'x0'), {label: 'x0', side: 'left', text: '-1e+020'});
+  assert.deepEqual(
+      graph.edges.find((e) => e.label === 'x0'), {label: 'x0', side: 'left', text: '-1e+020'});
   await open('?a=5e-324&b=1.7976931348623157e308&c=0&d=1');
   report = await text('#report');
   assert.equal(report, native(['--exact', '5e-324', '1.7976931348623157e308', '0', '1']));
   await checkPicture(report);
   graph = await markers('graph');
-  assert.deepEqual(graph.edges.find((e) => e.label === 'x0'), {label: 'x0', side: 'left', text: '-3.63857e+631'});
+  assert.deepEqual(
+      graph.edges.find((e) => e.label === 'x0'),
+      {label: 'x0', side: 'left', text: '-3.63857e+631'});
   const plane = await markers('plane');
   assert.ok(plane.edges.some((e) => e.label === 'x0' && e.side === 'left'));
   assert.equal(plane.roots.length, 2);

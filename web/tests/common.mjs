@@ -10,8 +10,9 @@ export function loadCore(modulePath) {
     createCubic({
       onRuntimeInitialized() {
         resolve({
-          solve: this.cwrap('cubic_web_solve', 'number',
-                            ['string', 'string', 'string', 'string', 'number', 'number', 'number']),
+          solve: this.cwrap(
+              'cubic_web_solve', 'number',
+              ['string', 'string', 'string', 'string', 'number', 'number', 'number']),
           report: this.cwrap('cubic_web_report', 'string', []),
           message: this.cwrap('cubic_web_message', 'string', []),
         });
@@ -24,9 +25,11 @@ export function loadCore(modulePath) {
 // The native program on one line of input per equation: its reports, split
 // at the equation lines (exact mode prints fewer root lines for a = 0).
 export function nativeReports(cubic, options, lines) {
-  const run = spawnSync(cubic, [...options, '-'], {input: lines.map((l) => l.join(' ') + '\n').join(''),
-                                                   env: {...process.env, LC_ALL: 'C'},
-                                                   maxBuffer: 1 << 30});
+  const run = spawnSync(cubic, [...options, '-'], {
+    input: lines.map((l) => l.join(' ') + '\n').join(''),
+    env: {...process.env, LC_ALL: 'C'},
+    maxBuffer: 1 << 30
+  });
   if (run.error) {
     throw run.error;
   }
@@ -66,12 +69,19 @@ export function coefficientTexts(count, seed) {
   const pick = (n) => Math.floor(random() * n);
   const one = () => {
     switch (pick(6)) {
-      case 0: return String(pick(41) - 20);
-      case 1: return (random() * 200 - 100).toFixed(3);
-      case 2: return (random() * 200 - 100).toPrecision(6) + 'e' + (pick(61) - 30);
-      case 3: return (random() * 20 - 10).toPrecision(17);
-      case 4: return (random() * 2 - 1).toPrecision(4) + 'e' + (pick(601) - 300);
-      default: return ((random() < 0.5 ? -1 : 1) * (1 + random()) * 2 ** (pick(2098) - 1074)).toPrecision(17);
+      case 0:
+        return String(pick(41) - 20);
+      case 1:
+        return (random() * 200 - 100).toFixed(3);
+      case 2:
+        return (random() * 200 - 100).toPrecision(6) + 'e' + (pick(61) - 30);
+      case 3:
+        return (random() * 20 - 10).toPrecision(17);
+      case 4:
+        return (random() * 2 - 1).toPrecision(4) + 'e' + (pick(601) - 300);
+      default:
+        return ((random() < 0.5 ? -1 : 1) * (1 + random()) * 2 ** (pick(2098) - 1074))
+            .toPrecision(17);
     }
   };
   return Array.from({length: count}, () => [one(), one(), one(), one()]);
