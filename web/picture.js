@@ -280,7 +280,9 @@ function realRoots(roots) {
   return roots.filter((r) => r.im === 0 || Math.abs(r.im) <= REAL_NOISE * Math.abs(r.re));
 }
 
-function drawCurve(svg, p, lo, hi, x) {
+// The curve at SAMPLES + 1 points of [lo, hi], and a value range that holds
+// them and 0.
+function sampleCurve(p, lo, hi) {
   const xs = [];
   const ys = [];
   for (let i = 0; i <= SAMPLES; ++i) {
@@ -296,16 +298,51 @@ function drawCurve(svg, p, lo, hi, x) {
     yHi = 1;
   }
   const pad = (yHi - yLo) * 0.06;
-  yLo -= pad;
-  yHi += pad;
-  const y = scale(yLo, yHi, PLOT.bottom, PLOT.top);
+  return {xs, ys, yLo: yLo - pad, yHi: yHi + pad};
+}
+
+// The sampled curve as a path, held inside the frame where it overflows.
+function curvePath(curve, x, y) {
   const clamp = (v) => Math.min(PLOT.bottom, Math.max(PLOT.top, v));
-  const path =
-      xs.map(
-            (v, i) => (i ? 'L' : 'M') + x(v).toFixed(2) + ',' +
-                clamp(isFinite(ys[i]) ? y(ys[i]) : (ys[i] > 0 ? PLOT.top : PLOT.bottom)).toFixed(2))
-          .join('');
-  return {y, yLo, yHi, path};
+  const at = (v) => isFinite(v) ? clamp(y(v)) : (v > 0 ? PLOT.top : PLOT.bottom);
+  return curve.xs
+      .map((v, i) => (i ? 'L' : 'M') + x(v).toFixed(2) + ',' + at(curve.ys[i]).toFixed(2))
+      .join('');
+}
+
+// The frame, the ticks and the axes of a window: the x axis at y = 0, the
+// y axis where x = 0 is in the window.
+function drawAxes(svg, xLo, xHi, yLo, yHi) {
+  const x = scale(xLo, xHi, PLOT.left, PLOT.right);
+  const y = scale(yLo, yHi, PLOT.bottom, PLOT.top);
+  describeSvg(svg, xLo, xHi, yLo, yHi);
+  frame(svg);
+  drawTicksX(svg, xLo, xHi, x);
+  drawTicksY(svg, yLo, yHi, y);
+  svg.appendChild(
+      el('line', {class: 'axis x-axis', x1: PLOT.left, x2: PLOT.right, y1: y(0), y2: y(0)}));
+  if (xLo < 0 && xHi > 0) {
+    svg.appendChild(
+        el('line', {class: 'axis y-axis', x1: x(0), x2: x(0), y1: PLOT.top, y2: PLOT.bottom}));
+  }
+  return {x, y};
+}
+
+// A root's marker, its printed value in data attributes, and its label.
+function rootMarker(r, px, py, label) {
+  const group = el('g', {
+    class: 'root',
+    'data-label': r.label,
+    'data-re': r.re,
+    'data-im': r.im,
+    'data-re-text': r.reText,
+    'data-im-text': r.imText
+  });
+  group.appendChild(el('circle', {cx: px, cy: py, r: 5}));
+  if (label) {
+    group.appendChild(el('text', label.at, label.text));
+  }
+  return group;
 }
 
 function drawGraph(svg, model, roots) {
@@ -313,52 +350,28 @@ function drawGraph(svg, model, roots) {
   const p = polynomial(model.coefficients);
   const real = realRoots(roots);
   const turns = turningPoints(p);
-  const finiteValues = real.map((r) => r.re).filter(isFinite).concat(turns);
-  const win = fitLine(finiteValues);
-  const x = scale(win.lo, win.hi, PLOT.left, PLOT.right);
-  const curve = drawCurve(svg, p, win.lo, win.hi, x);
-  describeSvg(svg, win.lo, win.hi, curve.yLo, curve.yHi);
-  frame(svg);
-  drawTicksX(svg, win.lo, win.hi, x);
-  drawTicksY(svg, curve.yLo, curve.yHi, curve.y);
-  const axisY = curve.y(0);
-  svg.appendChild(
-      el('line', {class: 'axis x-axis', x1: PLOT.left, x2: PLOT.right, y1: axisY, y2: axisY}));
-  if (win.lo < 0 && win.hi > 0) {
-    svg.appendChild(
-        el('line', {class: 'axis y-axis', x1: x(0), x2: x(0), y1: PLOT.top, y2: PLOT.bottom}));
-  }
-  svg.appendChild(el('path', {class: 'curve', d: curve.path}));
+  const win = fitLine(real.map((r) => r.re).filter(isFinite).concat(turns));
+  const curve = sampleCurve(p, win.lo, win.hi);
+  const {x, y} = drawAxes(svg, win.lo, win.hi, curve.yLo, curve.yHi);
+  svg.appendChild(el('path', {class: 'curve', d: curvePath(curve, x, y)}));
   let edgeRow = 0;
   const edge = (v, label, text, kind) => edgeMarker(
       svg, v < win.lo ? 'left' : 'right', PLOT.top + 22 + 18 * edgeRow++, label, text, kind);
   for (const t of turns) {
     if (win.fits(t)) {
-      svg.appendChild(el(
-          'circle', {class: 'turn', cx: x(t), cy: curve.y(evaluate(p, t)), r: 3.5, 'data-x': t}));
+      svg.appendChild(
+          el('circle', {class: 'turn', cx: x(t), cy: y(evaluate(p, t)), r: 3.5, 'data-x': t}));
     } else {
       edge(t, 'turning point', tickText(t), 'turn');
     }
   }
   const shown = real.filter((r) => isFinite(r.re) && win.fits(r.re));
   shown.forEach((r, i) => {
+    // Equal roots share one label: "x1, x2 = 1".
     const same = shown.filter((s) => s.reText === r.reText);
-    const group = el('g', {
-      class: 'root',
-      'data-label': r.label,
-      'data-re': r.re,
-      'data-im': r.im,
-      'data-re-text': r.reText,
-      'data-im-text': r.imText
-    });
-    group.appendChild(el('circle', {cx: x(r.re), cy: axisY, r: 5}));
-    if (same[0] === r) {
-      const above = i % 2 === 0;
-      group.appendChild(
-          el('text', {x: x(r.re), y: axisY + (above ? -10 : 20), 'text-anchor': 'middle'},
-             same.map((s) => s.label).join(', ') + ' = ' + r.reText));
-    }
-    svg.appendChild(group);
+    const at = {x: x(r.re), y: y(0) + (i % 2 === 0 ? -10 : 20), 'text-anchor': 'middle'};
+    const text = same.map((s) => s.label).join(', ') + ' = ' + r.reText;
+    svg.appendChild(rootMarker(r, x(r.re), y(0), same[0] === r ? {at, text} : null));
   });
   for (const r of real.filter((s) => !shown.includes(s))) {
     edge(r.re, r.label, r.reText, 'root');
@@ -399,10 +412,9 @@ function fitPlane(points) {
   return kept;
 }
 
-function drawPlane(svg, roots) {
-  clearSvg(svg);
-  const finite = roots.filter((r) => isFinite(r.re) && isFinite(r.im));
-  const kept = fitPlane(finite);
+// The plane's window around the roots that fit, at one scale on both axes
+// and centred on the real axis, so that a conjugate pair is mirrored in it.
+function planeWindow(kept) {
   const res = kept.map((r) => r.re);
   const reLo = kept.length ? Math.min(...res) : -1;
   const reHi = kept.length ? Math.max(...res) : 1;
@@ -411,28 +423,24 @@ function drawPlane(svg, roots) {
   if (!(half > 0)) {
     half = Math.abs(reLo) > 0 ? Math.abs(reLo) / 2 : 1;
   }
-  half *= 1.2;
-  // One scale for both axes, so that a conjugate pair is mirrored in the real axis.
   const w = PLOT.right - PLOT.left;
   const h = PLOT.bottom - PLOT.top;
-  const unit = Math.min(w, h) / (2 * half);
+  const unit = Math.min(w, h) / (2 * 1.2 * half);
   const centre = (reLo + reHi) / 2;
-  const xLo = centre - w / (2 * unit);
-  const xHi = centre + w / (2 * unit);
-  const yLo = -h / (2 * unit);
-  const yHi = h / (2 * unit);
-  const x = scale(xLo, xHi, PLOT.left, PLOT.right);
-  const y = scale(yLo, yHi, PLOT.bottom, PLOT.top);
-  describeSvg(svg, xLo, xHi, yLo, yHi);
-  frame(svg);
-  drawTicksX(svg, xLo, xHi, x);
-  drawTicksY(svg, yLo, yHi, y);
-  svg.appendChild(
-      el('line', {class: 'axis x-axis', x1: PLOT.left, x2: PLOT.right, y1: y(0), y2: y(0)}));
-  if (xLo < 0 && xHi > 0) {
-    svg.appendChild(
-        el('line', {class: 'axis y-axis', x1: x(0), x2: x(0), y1: PLOT.top, y2: PLOT.bottom}));
-  }
+  return {
+    centre,
+    xLo: centre - w / (2 * unit),
+    xHi: centre + w / (2 * unit),
+    yLo: -h / (2 * unit),
+    yHi: h / (2 * unit)
+  };
+}
+
+function drawPlane(svg, roots) {
+  clearSvg(svg);
+  const kept = fitPlane(roots.filter((r) => isFinite(r.re) && isFinite(r.im)));
+  const win = planeWindow(kept);
+  const {x, y} = drawAxes(svg, win.xLo, win.xHi, win.yLo, win.yHi);
   for (const r of kept) {
     const mirror = kept.find((s) => s !== r && s.reText === r.reText && s.im === -r.im && r.im > 0);
     if (mirror) {
@@ -440,32 +448,21 @@ function drawPlane(svg, roots) {
           el('line', {class: 'mirror', x1: x(r.re), x2: x(r.re), y1: y(r.im), y2: y(mirror.im)}));
     }
   }
-  kept.forEach((r) => {
-    const group = el('g', {
-      class: 'root',
-      'data-label': r.label,
-      'data-re': r.re,
-      'data-im': r.im,
-      'data-re-text': r.reText,
-      'data-im-text': r.imText
-    });
+  for (const r of kept) {
     const px = x(r.re);
-    const py = y(r.im);
-    group.appendChild(el('circle', {cx: px, cy: py, r: 5}));
     const right = px < (PLOT.left + PLOT.right) / 2;
-    group.appendChild(
-        el('text', {
-          x: px + (right ? 9 : -9),
-          y: py + (r.im < 0 ? 16 : -8),
-          'text-anchor': right ? 'start' : 'end'
-        },
-           r.label + ' = (' + r.reText + ', ' + r.imText + ')'));
-    svg.appendChild(group);
-  });
+    const at = {
+      x: px + (right ? 9 : -9),
+      y: y(r.im) + (r.im < 0 ? 16 : -8),
+      'text-anchor': right ? 'start' : 'end'
+    };
+    const text = r.label + ' = (' + r.reText + ', ' + r.imText + ')';
+    svg.appendChild(rootMarker(r, px, y(r.im), {at, text}));
+  }
   // Left out: on the real axis, or above or below it by the sign of the imaginary part.
   let row = 0;
   for (const r of roots.filter((s) => !kept.includes(s))) {
-    const side = r.re < centre ? 'left' : 'right';
+    const side = r.re < win.centre ? 'left' : 'right';
     const py = r.im === 0 ? y(0) + 18 * row++ : r.im > 0 ? PLOT.top + 14 : PLOT.bottom - 14;
     edgeMarker(svg, side, py, r.label, '(' + r.reText + ', ' + r.imText + ')', 'root');
   }
