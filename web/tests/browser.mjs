@@ -281,6 +281,11 @@ await test('spreads one window cannot show: marked at the edge with their values
   assert.ok(plane.edges.some((e) => e.label === 'x0' && e.side === 'left'));
   assert.equal(plane.roots.length, 2);
   await page.screenshot({path: join(shots, 'spread.png'), fullPage: true});
+  // The formula prints that root as infinite: marked at the edge as printed.
+  await open('?a=5e-324&b=1.7976931348623157e308&c=0&d=1&mode=formula');
+  report = await text('#report');
+  assert.equal(report, native(['5e-324', '1.7976931348623157e308', '0', '1']));
+  await checkPicture(report);
 });
 
 await test('degenerate equations: a plain message or the lower-degree curve', async () => {
@@ -300,6 +305,47 @@ await test('degenerate equations: a plain message or the lower-degree curve', as
   await open('?a=1e400&b=1&c=1&d=1');
   assert.equal(await text('#status'), 'cubic: exact roots need finite coefficients');
   assert.match(await text('#picture-message'), /infinite/);
+});
+
+// The library's far-roots note, stood in for: the page shows whatever note
+// the module returns in formula mode, and its button switches to the exact roots.
+await test('a note on the formula\'s roots, and the way to the exact ones', async () => {
+  const noted = await browser.newPage();
+  await noted.evaluateOnNewDocument(() => {
+    let create;
+    Object.defineProperty(window, 'createCubic', {
+      configurable: true,
+      set(value) {
+        create = value;
+      },
+      get() {
+        return (options) => create({
+                 ...options,
+                 onRuntimeInitialized() {
+                   const cwrap = this.cwrap;
+                   this.cwrap = (name, ...rest) => name === 'cubic_web_note' ?
+                       () => 'x0 and x2 are far from the true roots' :
+                       cwrap(name, ...rest);
+                   options.onRuntimeInitialized.call(this);
+                 },
+               });
+      },
+    });
+  });
+  await noted.goto(pageUrl + '?a=1e-20&b=1&c=-3&d=2&mode=formula');
+  await noted.waitForFunction(() => document.documentElement.dataset.solves);
+  assert.equal(await noted.$eval('#note', (e) => e.hidden), false);
+  assert.equal(
+      await noted.$eval('#note-text', (e) => e.textContent),
+      'x0 and x2 are far from the true roots');
+  await noted.focus('#show-exact');
+  await noted.keyboard.press('Enter');
+  await noted.waitForFunction(() => document.querySelector('input[value=exact]').checked);
+  assert.equal(await noted.$eval('#note', (e) => e.hidden), true);
+  assert.equal(
+      await noted.$eval('#report', (e) => e.textContent),
+      native(['--exact', '1e-20', '1', '-3', '2']));
+  await noted.close();
 });
 
 // The README's picture: the real root and a conjugate pair.
