@@ -505,6 +505,11 @@ window.addEventListener('resize', () => {
 });
 
 window.cubicPicture = {
+  // The window rule on the real line, for its tests: the values that fit.
+  fitting(values) {
+    const win = fitLine(values);
+    return values.filter(win.fits);
+  },
   draw(model) {
     last = model;
     const roots = parseRoots(model.report);

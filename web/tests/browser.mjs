@@ -4,8 +4,9 @@
 // Usage: node browser.mjs page-folder native-cubic chromium screenshot-folder
 // Exits 77 (skipped) where chromium or the npm packages are missing.
 import assert from 'node:assert/strict';
-import {existsSync, mkdirSync} from 'node:fs';
-import {join} from 'node:path';
+import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {createServer} from 'node:http';
+import {basename, join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 import {nativeRun} from './common.mjs';
@@ -288,6 +289,27 @@ await test('spreads one window cannot show: marked at the edge with their values
   await checkPicture(report);
 });
 
+await test('the window rule, case by case', async () => {
+  const cases = [
+    // Spread: the far root and turning point are left out.
+    [[-1e20, -6.666666666666667e19, 1, 1.5, 2], [1, 1.5, 2]],
+    [[1e-6, 0.5, 1, 666666.5, 1e6], [1e-6, 0.5, 1]],
+    [[-3, 1, 2], [-3, 1, 2]],
+    // A thousandth of the width apart fits; less does not.
+    [[0, 1, 1000], [0, 1, 1000]],
+    [[0, 0.999, 1000], [0, 0.999]],
+    // Within a billionth of their magnitude: one place, both shown.
+    [[1, 1 + 1e-12, 2], [1, 1 + 1e-12, 2]],
+    [[7], [7]],
+    [[], []],
+  ];
+  for (const [values, fitting] of cases) {
+    assert.deepEqual(
+        await page.evaluate((v) => window.cubicPicture.fitting(v), values), fitting,
+        JSON.stringify(values));
+  }
+});
+
 await test('degenerate equations: a plain message or the lower-degree curve', async () => {
   await open('?a=0&b=0&c=0&d=0');
   assert.equal(await text('#status'), 'cubic: every number is a root');
@@ -354,6 +376,33 @@ await test('the README\'s screenshot', async () => {
   await open('?a=1&b=0&c=3&d=-4');
   await checkPicture(await text('#report'));
   await page.screenshot({path: join(shots, 'readme.png'), fullPage: true});
+});
+
+// As from any static host: the same folder served over HTTP, file by file.
+await test('served over HTTP', async () => {
+  const types = {html: 'text/html', js: 'text/javascript', css: 'text/css'};
+  const server = createServer((request, response) => {
+    const name = basename(new URL(request.url, 'http://host').pathname) || 'index.html';
+    const path = join(pageDir, name);
+    if (!existsSync(path)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[name.split('.').pop()] || 'text/plain'});
+    response.end(readFileSync(path));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const served = await browser.newPage();
+  served.on('console', (message) => {
+    if (message.type() === 'error') problems.push('served: ' + message.text().slice(0, 200));
+  });
+  await served.goto(`http://127.0.0.1:${server.address().port}/index.html?a=1&b=-6&c=11&d=-6`);
+  await served.waitForFunction(() => document.documentElement.dataset.solves);
+  assert.equal(
+      await served.$eval('#report', (e) => e.textContent),
+      native(['--exact', '1', '-6', '11', '-6']));
+  await served.close();
+  server.close();
 });
 
 await test('readable at phone width', async () => {
