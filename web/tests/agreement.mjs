@@ -61,8 +61,14 @@ const nanSets = [
   ['0', '0', '1', '1'], ['0', '0', '0', '0'], ['-0', '1', '2', '3'], ['1e400', '1', '1', '1'],
   ['-1e400', '0', '0', '0'], ['1', '1e400', '-1e400', '1']
 ];
+// Texts of every form the grammar takes, and some at its edges.
+const textSets = [
+  ['1.5d2', '15E1', ' 7', '+.5'], ['1e-400', '-0', '0.000', '1'],
+  ['123456789012345678901234567890', '1.', '-.5e+3', '1'], ['1', '2', '3', '4e+0300'],
+  ['2.2250738585072011e-308', '1', '-1', '1']
+];
 for (const exact of [false, true]) {
-  const sets = exact ? seededSets : seededSets.concat(nanSets);
+  const sets = (exact ? seededSets : seededSets.concat(nanSets)).concat(textSets);
   for (const digits of [6, 17]) {
     const options = ['--strict', ...(exact ? ['--exact'] : []), '--digits', String(digits)];
     const native = nativeReports(cubic, options, sets);
@@ -104,8 +110,12 @@ const special = [
   [['--exact'], ['-8.3717966781e-313', '91794427102888077', '-6.0234353008684e294', '1.5d1']],
   [['--exact'], ['5e-324', '1.7976931348623157e308', '0', '1']],
 ];
+// Text beyond ASCII: the page reads UTF-8, as the program does in a UTF-8 locale.
+special.push(
+    [[], ['１', '1', '1', '1']], [[], ['1', '\u22123', '1', '1']], [[], ['1', '1', 'a\tb', '1']],
+    [['--exact'], ['1', '1', '1', '\u2028x']]);
 for (const [options, texts] of special) {
-  const run = nativeRun(cubic, ['--strict', ...options, ...texts]);
+  const run = nativeRun(cubic, ['--strict', ...options, ...texts], 'C.UTF-8');
   const exact = options.includes('--exact');
   const outcome = core.solve(...texts, 6, exact ? 1 : 0, 1);
   const message = outcome === ALL_READ ? '' : 'cubic: ' + core.message() + '\n';

@@ -44,8 +44,8 @@ export function nativeReports(cubic, options, lines) {
 }
 
 // One native run with arguments: its output, message and status.
-export function nativeRun(cubic, args) {
-  const run = spawnSync(cubic, args, {env: {...process.env, LC_ALL: 'C'}});
+export function nativeRun(cubic, args, locale = 'C') {
+  const run = spawnSync(cubic, args, {env: {...process.env, LC_ALL: locale}});
   return {out: run.stdout.toString(), err: run.stderr.toString(), status: run.status};
 }
 
