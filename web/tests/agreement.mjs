@@ -28,7 +28,7 @@ function cause(native, web, digits) {
   const largest = Math.max(...a.map((t) => Math.abs(Number(t))).filter(Number.isFinite), 0);
   let worst = 0;
   const names = [
-    'NaN sign or payload', 'last printed digit (pow, atan2, cos, sin last bits)',
+    'NaN sign or payload', 'last printed digit (the math library\'s last bits)',
     'a part near zero beside larger ones (cancellation noise)',
     'a root the formula loses (ill-conditioned)', 'a special value on one side only'
   ];
