@@ -328,6 +328,12 @@ function drawAxes(svg, xLo, xHi, yLo, yHi) {
   return {x, y};
 }
 
+// Where a label goes beside a marker at py: above or below it, but never
+// below the frame, where the ticks are.
+function labelY(py, above) {
+  return above || py + 20 > PLOT.bottom - 2 ? py - 10 : py + 20;
+}
+
 // A root's marker, its printed value in data attributes, and its label.
 function rootMarker(r, px, py, label) {
   const group = el('g', {
@@ -369,7 +375,7 @@ function drawGraph(svg, model, roots) {
   shown.forEach((r, i) => {
     // Equal roots share one label: "x1, x2 = 1".
     const same = shown.filter((s) => s.reText === r.reText);
-    const at = {x: x(r.re), y: y(0) + (i % 2 === 0 ? -10 : 20), 'text-anchor': 'middle'};
+    const at = {x: x(r.re), y: labelY(y(0), i % 2 === 0), 'text-anchor': 'middle'};
     const text = same.map((s) => s.label).join(', ') + ' = ' + r.reText;
     svg.appendChild(rootMarker(r, x(r.re), y(0), same[0] === r ? {at, text} : null));
   });
@@ -448,17 +454,17 @@ function drawPlane(svg, roots) {
           el('line', {class: 'mirror', x1: x(r.re), x2: x(r.re), y1: y(r.im), y2: y(mirror.im)}));
     }
   }
-  for (const r of kept) {
+  kept.forEach((r, i) => {
     const px = x(r.re);
     const right = px < (PLOT.left + PLOT.right) / 2;
     const at = {
       x: px + (right ? 9 : -9),
-      y: y(r.im) + (r.im < 0 ? 16 : -8),
+      y: labelY(y(r.im), r.im === 0 ? i % 2 === 0 : r.im > 0),
       'text-anchor': right ? 'start' : 'end'
     };
     const text = r.label + ' = (' + r.reText + ', ' + r.imText + ')';
     svg.appendChild(rootMarker(r, px, y(r.im), {at, text}));
-  }
+  });
   // Left out: on the real axis, or above or below it by the sign of the imaginary part.
   let row = 0;
   for (const r of roots.filter((s) => !kept.includes(s))) {
