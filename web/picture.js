@@ -93,12 +93,13 @@ function places(values) {
 function fitLine(values) {
   let kept = places(values);
   while (kept.length > 1) {
-    const width = kept[kept.length - 1] - kept[0];
-    let gap = Infinity;
+    // Halves: the distance between two doubles may exceed the largest one.
+    const halfWidth = halfDistance(kept[0], kept[kept.length - 1]);
+    let halfGap = Infinity;
     for (let i = 1; i < kept.length; ++i) {
-      gap = Math.min(gap, kept[i] - kept[i - 1]);
+      halfGap = Math.min(halfGap, halfDistance(kept[i - 1], kept[i]));
     }
-    if (gap >= RESOLUTION * width) {
+    if (halfGap >= RESOLUTION * halfWidth) {
       break;
     }
     kept.splice(farthestFromMedian(kept, kept[(kept.length - 1) >> 1]), 1);
@@ -106,14 +107,12 @@ function fitLine(values) {
   if (kept.length === 0) {
     return {lo: -1, hi: 1, fits: () => false};
   }
-  let lo = kept[0];
-  let hi = kept[kept.length - 1];
-  const span = hi - lo;
-  const pad = span > 0 ? span * 0.15 : Math.abs(lo) > 0 ? Math.abs(lo) : 1;
+  const lo = kept[0];
+  const hi = kept[kept.length - 1];
+  const half = halfDistance(lo, hi);
+  const pad = half > 0 ? half * 0.3 : Math.abs(lo) > 0 ? Math.abs(lo) : 1;
   const fits = (v) => v >= lo - SAME_PLACE * Math.abs(lo) && v <= hi + SAME_PLACE * Math.abs(hi);
-  lo -= pad;
-  hi += pad;
-  return {lo, hi, fits};
+  return {lo: finiteSum(lo, -pad), hi: finiteSum(hi, pad), fits};
 }
 
 function el(name, attributes, text) {
@@ -136,17 +135,23 @@ function clearSvg(svg) {
   }
 }
 
-// 1, 2 or 5 times a power of ten, about count steps over [lo, hi].
+// 1, 2 or 5 times a power of ten, about count steps over [lo, hi], and at
+// least two ticks: [-4.05, 4.05], 4 -> step 2, -4 -2 0 2 4.
 function ticks(lo, hi, count) {
   const raw = (hi - lo) / count;
   if (!(raw > 0) || !isFinite(raw)) {
     return [];
   }
   const power = Math.pow(10, Math.floor(Math.log10(raw)));
-  const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= raw);
-  const out = [];
-  for (let k = Math.ceil(lo / step); k * step <= hi && out.length <= 2 * count; ++k) {
-    out.push(k * step === 0 ? 0 : k * step);
+  const steps = [0.1, 0.2, 0.5, 1, 2, 5, 10].map((m) => m * power);
+  let at = steps.findIndex((s) => s >= raw);
+  let out = [];
+  for (; at >= 0 && out.length < 2; --at) {
+    const step = steps[at];
+    out = [];
+    for (let k = Math.ceil(lo / step); k * step <= hi && out.length <= 4 * count; ++k) {
+      out.push(k * step === 0 ? 0 : k * step);
+    }
   }
   return out;
 }
@@ -160,7 +165,27 @@ function tickText(v) {
 
 // A linear map from [lo, hi] to [from, to].
 function scale(lo, hi, from, to) {
-  return (v) => from + (v - lo) / (hi - lo) * (to - from);
+  const half = halfDistance(lo, hi);
+  return (v) => from + (v / 2 - lo / 2) / half * (to - from);
+}
+
+// (hi - lo) / 2 without overflow: -1e308, 1e308 -> 1e308.
+function halfDistance(lo, hi) {
+  return hi / 2 - lo / 2;
+}
+
+// x + y held within the doubles: 1.7e308 + 1e308 -> the largest double.
+function finiteSum(x, y) {
+  return Math.min(Number.MAX_VALUE, Math.max(-Number.MAX_VALUE, x + y));
+}
+
+// Where a value goes on a vertical axis y, held inside the frame; an
+// infinite value at the edge it lies beyond, NaN at the bottom.
+function plotY(y, v) {
+  if (!isFinite(v)) {
+    return v > 0 ? PLOT.top : PLOT.bottom;
+  }
+  return Math.min(PLOT.bottom, Math.max(PLOT.top, y(v)));
 }
 
 function describeSvg(svg, xLo, xHi, yLo, yHi) {
@@ -286,7 +311,8 @@ function sampleCurve(p, lo, hi) {
   const xs = [];
   const ys = [];
   for (let i = 0; i <= SAMPLES; ++i) {
-    const v = lo + (hi - lo) * i / SAMPLES;
+    const t = i / SAMPLES;
+    const v = lo * (1 - t) + hi * t;
     xs.push(v);
     ys.push(evaluate(p, v));
   }
@@ -297,16 +323,14 @@ function sampleCurve(p, lo, hi) {
     yLo = -1;
     yHi = 1;
   }
-  const pad = (yHi - yLo) * 0.06;
-  return {xs, ys, yLo: yLo - pad, yHi: yHi + pad};
+  const pad = halfDistance(yLo, yHi) * 0.12;
+  return {xs, ys, yLo: finiteSum(yLo, -pad), yHi: finiteSum(yHi, pad)};
 }
 
 // The sampled curve as a path, held inside the frame where it overflows.
 function curvePath(curve, x, y) {
-  const clamp = (v) => Math.min(PLOT.bottom, Math.max(PLOT.top, v));
-  const at = (v) => isFinite(v) ? clamp(y(v)) : (v > 0 ? PLOT.top : PLOT.bottom);
   return curve.xs
-      .map((v, i) => (i ? 'L' : 'M') + x(v).toFixed(2) + ',' + at(curve.ys[i]).toFixed(2))
+      .map((v, i) => (i ? 'L' : 'M') + x(v).toFixed(2) + ',' + plotY(y, curve.ys[i]).toFixed(2))
       .join('');
 }
 
@@ -365,8 +389,8 @@ function drawGraph(svg, model, roots) {
       svg, v < win.lo ? 'left' : 'right', PLOT.top + 22 + 18 * edgeRow++, label, text, kind);
   for (const t of turns) {
     if (win.fits(t)) {
-      svg.appendChild(
-          el('circle', {class: 'turn', cx: x(t), cy: y(evaluate(p, t)), r: 3.5, 'data-x': t}));
+      svg.appendChild(el(
+          'circle', {class: 'turn', cx: x(t), cy: plotY(y, evaluate(p, t)), r: 3.5, 'data-x': t}));
     } else {
       edge(t, 'turning point', tickText(t), 'turn');
     }
@@ -387,31 +411,35 @@ function drawGraph(svg, model, roots) {
 // The window rule in the plane, on distances: which roots fit.
 function fitPlane(points) {
   let kept = points.slice();
-  const extent = (set) => {
+  // Halves throughout: distances between doubles may exceed the largest one.
+  const half = (q) => ({re: q.re / 2, im: q.im / 2});
+  const halfApart = (p, q) => Math.hypot(p.re / 2 - q.re / 2, p.im / 2 - q.im / 2);
+  const halfExtent = (set) => {
     const res = set.map((q) => q.re);
     const ims = set.map((q) => Math.abs(q.im));
-    return Math.max(Math.max(...res) - Math.min(...res), 2 * Math.max(...ims));
+    return Math.max(halfDistance(Math.min(...res), Math.max(...res)), Math.max(...ims));
   };
   while (kept.length > 1) {
     let closest = Infinity;
     for (let i = 0; i < kept.length; ++i) {
       for (let j = i + 1; j < kept.length; ++j) {
-        const d = Math.hypot(kept[i].re - kept[j].re, kept[i].im - kept[j].im);
-        const m = Math.max(Math.hypot(kept[i].re, kept[i].im), Math.hypot(kept[j].re, kept[j].im));
+        const d = halfApart(kept[i], kept[j]);
+        const m = Math.max(
+            Math.hypot(half(kept[i]).re, half(kept[i]).im),
+            Math.hypot(half(kept[j]).re, half(kept[j]).im));
         if (d > SAME_PLACE * m) {
           closest = Math.min(closest, d);
         }
       }
     }
-    if (!(closest < RESOLUTION * extent(kept))) {
+    if (!(closest < RESOLUTION * halfExtent(kept))) {
       break;
     }
     const res = kept.map((q) => q.re).sort((u, v) => u - v);
-    const centre = res[(res.length - 1) >> 1];
+    const centre = {re: res[(res.length - 1) >> 1], im: 0};
     let worst = 0;
-    const away = (q) => Math.hypot(q.re - centre, q.im);
     kept.forEach((q, i) => {
-      if (away(q) > away(kept[worst])) worst = i;
+      if (halfApart(q, centre) > halfApart(kept[worst], centre)) worst = i;
     });
     kept.splice(worst, 1);
   }
@@ -425,20 +453,24 @@ function planeWindow(kept) {
   const reLo = kept.length ? Math.min(...res) : -1;
   const reHi = kept.length ? Math.max(...res) : 1;
   const imMax = kept.length ? Math.max(...kept.map((r) => Math.abs(r.im))) : 1;
-  let half = Math.max((reHi - reLo) / 2, imMax, 0);
+  let half = Math.max(halfDistance(reLo, reHi), imMax, 0);
   if (!(half > 0)) {
     half = Math.abs(reLo) > 0 ? Math.abs(reLo) / 2 : 1;
   }
+  // The shorter side of the frame spans 2.4 half-widths.
   const w = PLOT.right - PLOT.left;
   const h = PLOT.bottom - PLOT.top;
-  const unit = Math.min(w, h) / (2 * 1.2 * half);
-  const centre = (reLo + reHi) / 2;
+  const shorter = Math.min(w, h);
+  const padded = Math.min(half * 1.2, Number.MAX_VALUE / 4);
+  const centre = reLo / 2 + reHi / 2;
+  const halfX = padded * (w / shorter);
+  const halfY = padded * (h / shorter);
   return {
     centre,
-    xLo: centre - w / (2 * unit),
-    xHi: centre + w / (2 * unit),
-    yLo: -h / (2 * unit),
-    yHi: h / (2 * unit)
+    xLo: finiteSum(centre, -halfX),
+    xHi: finiteSum(centre, halfX),
+    yLo: -halfY,
+    yHi: halfY
   };
 }
 

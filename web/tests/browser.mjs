@@ -9,7 +9,7 @@ import {createServer} from 'node:http';
 import {basename, join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {nativeRun} from './common.mjs';
+import {coefficientTexts, nativeRun} from './common.mjs';
 
 const SKIP = 77;
 const [pageDir, cubic, chromium, shots] = process.argv.slice(2);
@@ -101,7 +101,8 @@ async function markers(svgId) {
 function along(ticks, value) {
   const first = ticks[0];
   const last = ticks[ticks.length - 1];
-  return first.at + (value - first.value) / (last.value - first.value) * (last.at - first.at);
+  const part = (value / 2 - first.value / 2) / (last.value / 2 - first.value / 2);
+  return first.at + part * (last.at - first.at);
 }
 
 function rootLines(report) {
@@ -307,6 +308,40 @@ await test('the window rule, case by case', async () => {
     assert.deepEqual(
         await page.evaluate((v) => window.cubicPicture.fitting(v), values), fitting,
         JSON.stringify(values));
+  }
+});
+
+// Seeded equations of every kind, in both modes: the exact report is the
+// program's, and every marker sits where the axes say its printed value is.
+await test('seeded equations: reports and markers', async () => {
+  await open('?a=1&b=-6&c=11&d=-6');
+  for (const [i, texts] of coefficientTexts(150, 91).entries()) {
+    const exact = i % 2 === 0;
+    const before = await solves();
+    await page.evaluate((values, mode) => {
+      ['a', 'b', 'c', 'd'].forEach((name, k) => {
+        document.getElementById(name).value = values[k];
+      });
+      document.querySelector(`input[value=${mode}]`).checked = true;
+      document.getElementById('a').dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter'}));
+    }, texts, exact ? 'exact' : 'formula');
+    await solvedAfter(before);
+    const report = await text('#report');
+    // The formula's last bits are the math library's (web_agreement counts them).
+    if (exact) {
+      assert.equal(report, native(['--exact', ...texts]), texts.join(' '));
+    }
+    if (await page.$eval('#picture-message', (e) => e.hidden)) {
+      try {
+        await checkPicture(report);
+      } catch (error) {
+        console.log(
+            'picture check failed for ' + texts.join(' ') + ' ' + (exact ? 'exact' : 'formula'));
+        console.log(report);
+        console.log(JSON.stringify(await markers('plane')));
+        throw error;
+      }
+    }
   }
 });
 
