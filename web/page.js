@@ -117,11 +117,12 @@ function markField(index, message) {
 
 // Every field that is not wholly a number, each with the reader's reason:
 // the core stops at the first, so each rejected text is set aside in turn.
-function rejectedFields(texts, digits, exact) {
+// Only the reading matters here, so the quicker formula solves.
+function rejectedFields(texts, digits) {
   const probe = texts.slice();
   const rejected = [];
   for (let round = 0; round < NAMES.length; ++round) {
-    const outcome = core.solve(probe[0], probe[1], probe[2], probe[3], digits, exact, 1);
+    const outcome = core.solve(probe[0], probe[1], probe[2], probe[3], digits, 0, 1);
     if (outcome < 0) {
       break;
     }
@@ -178,7 +179,7 @@ function show(texts, exact, digits) {
   showNote('');
   const outcome = core.solve(texts[0], texts[1], texts[2], texts[3], digits, exact, 1);
   if (outcome >= 0) {
-    showRejected(rejectedFields(texts, digits, exact));
+    showRejected(rejectedFields(texts, digits));
     return;
   }
   const report = core.report();

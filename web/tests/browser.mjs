@@ -67,6 +67,9 @@ async function retype(id, value) {
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyA');
   await page.keyboard.up('Control');
+  if (value === '') {
+    await page.keyboard.press('Backspace');
+  }
   await page.keyboard.type(value);
   await solvedAfter(before);
 }
@@ -188,6 +191,10 @@ await test('typing: a bad coefficient is marked at its field, nothing is solved'
   assert.equal(await page.$eval('#a', (e) => e.getAttribute('aria-invalid')), null);
   assert.equal(await text('#report'), '');
   assert.equal((await markers('graph')).roots.length, 0);
+  await retype('d', '');
+  assert.equal(await text('#d-error'), 'empty: a number is needed');
+  assert.equal(await text('#b-error'), "not a number: '2x' (coefficient b)");
+  await retype('d', '-6');
   await retype('b', '-6');
   assert.equal(await page.$eval('#b', (e) => e.getAttribute('aria-invalid')), null);
   assert.equal(await text('#report'), native(['--exact', '1', '-6', '11', '-6']));
