@@ -9,9 +9,10 @@
 namespace {
 
 // The outcomes the page tells apart; 0 to 3 name a rejected coefficient.
+// Any other outcome of the library is kNoReport, with its message.
 constexpr int kAnswered = -1;
 constexpr int kEveryNumberIsARoot = -2;
-constexpr int kNotFinite = -3;
+constexpr int kNoReport = -3;
 constexpr int kBadDigits = -100;
 
 // What the last solve left, for the page to read back.
@@ -37,16 +38,17 @@ void use_utf8() {
 int solve_into(const std::wstring (&texts)[cubic::kCoefficients], const cubic::Settings& settings,
                LastSolve& state) {
   const int outcome = cubic::append_equation_report(texts, settings, state.report);
-  if (outcome != cubic::kAllRead) {
-    state.message = cubic::outcome_message(texts, outcome);
-  }
   // Formula mode: the library's far-roots note, where it has one, goes in
   // state.note (far_roots_note_of_texts(texts, L'.', settings.digits)); the
   // page shows any note it finds, with a button for the exact roots.
-  static_assert(cubic::kAllRead == kAnswered && cubic::kEveryNumberIsARoot == kEveryNumberIsARoot &&
-                    cubic::kNotFinite == kNotFinite,
-                "the page's outcomes are the library's");
-  return outcome;
+  if (outcome == cubic::kAllRead) {
+    return kAnswered;
+  }
+  state.message = cubic::outcome_message(texts, outcome);
+  if (outcome >= 0) {
+    return outcome;  // the rejected text's index
+  }
+  return outcome == cubic::kEveryNumberIsARoot ? kEveryNumberIsARoot : kNoReport;
 }
 
 }  // namespace
@@ -55,8 +57,9 @@ extern "C" {
 
 // Solves the equation whose coefficient texts are a, b, c and d (UTF-8),
 // read with "." as the separator, and returns kAnswered, the index of a
-// rejected text (strict only), kEveryNumberIsARoot or kNotFinite (exact
-// only), or kBadDigits for digits outside 1..17.
+// rejected text (strict only), kEveryNumberIsARoot (exact only), kNoReport
+// where the library gives no roots and says why, or kBadDigits for digits
+// outside 1..17.
 int cubic_web_solve(const char* a, const char* b, const char* c, const char* d, int digits,
                     int exact, int strict) {
   use_utf8();

@@ -11,7 +11,7 @@ const PAUSE_MS = 200;  // typing waits on nothing; the solve comes after this pa
 // Outcomes of cubic_web_solve (cubic::append_equation_report's, and the entry's own).
 const ALL_READ = -1;
 const EVERY_NUMBER_IS_A_ROOT = -2;
-const NOT_FINITE = -3;
+const NO_REPORT = -3;  // no roots, and the library says why
 
 const field = {};
 for (const name of NAMES) {
@@ -191,18 +191,48 @@ function show(texts, exact, digits) {
   if (outcome === ALL_READ && !exact) {
     showNote(core.note());
   }
+  if (outcome === NO_REPORT) {
+    window.cubicPicture.clear('Nothing to draw: ' + message + '.');
+    return;
+  }
   window.cubicPicture.draw({
     report: report,
     everyNumber: outcome === EVERY_NUMBER_IS_A_ROOT,
-    notFinite: outcome === NOT_FINITE,
-    coefficients: texts.map(readDouble),
+    doubles: texts.map(readDouble),
+    scaled: scaledCoefficients(texts),
   });
 }
 
-// A coefficient the core accepted, as a double for drawing the curve: the
+// A coefficient the core accepted, as the double the formula reads: the
 // grammar's "d" exponent is JavaScript's "e".
 function readDouble(text) {
   return Number(text.trim().replace(/[dD]/, 'e'));
+}
+
+// The coefficients all divided by one power of ten, so that the largest is
+// below 10 in magnitude: the same roots, and a curve that doubles can draw
+// whatever the exponents typed. 1e400, 0, 0, -2e400 -> 0.1, 0, 0, -0.2.
+function scaledCoefficients(texts) {
+  const parts = texts.map(decimalParts);
+  const top = Math.max(...parts.filter((q) => q.digits !== '').map((q) => q.exponent));
+  return parts.map(
+      (q) => q.digits === '' ? 0 : Number(q.sign + '0.' + q.digits + 'e' + (q.exponent - top)));
+}
+
+// "-012.50e3" -> sign "-", digits "1250" (17 at most), and the value
+// 0.1250 * 10^exponent with exponent 5; digits "" for zero.
+function decimalParts(text) {
+  const match = /^\s*([+-]?)(\d*)(?:\.(\d*))?(?:[eEdD]([+-]?\d+))?\s*$/.exec(text);
+  if (!match) {
+    const value = readDouble(text);
+    return value === 0 ? {sign: '', digits: '', exponent: 0} :
+                         decimalParts(value.toExponential(16));
+  }
+  const [, sign, whole, fraction = '', exponent = '0'] = match;
+  const all = whole + fraction;
+  const leading = all.length - all.replace(/^0+/, '').length;
+  const digits = all.slice(leading, leading + 17).replace(/0+$/, '');
+  return {sign, digits, exponent: Number(exponent) + whole.length - leading};
 }
 
 function solveSoon() {

@@ -377,7 +377,7 @@ function rootMarker(r, px, py, label) {
 
 function drawGraph(svg, model, roots) {
   clearSvg(svg);
-  const p = polynomial(model.coefficients);
+  const p = polynomial(model.scaled);
   const real = realRoots(roots);
   const turns = turningPoints(p);
   const win = fitLine(real.map((r) => r.re).filter(isFinite).concat(turns));
@@ -516,14 +516,14 @@ function showMessage(text) {
 
 // A plain message where there is nothing sensible to draw, else ''.
 function degenerate(model, roots) {
-  if (model.notFinite || model.coefficients.some((c) => !isFinite(c))) {
-    return 'A coefficient is beyond the range of doubles (infinite): there is no curve to draw.';
-  }
-  if (model.everyNumber || model.coefficients.every((c) => c === 0)) {
+  if (model.everyNumber || model.scaled.every((c) => c === 0)) {
     return 'All four coefficients are zero: every number is a root, and the curve is the x axis itself.';
   }
   if (roots.some((r) => Number.isNaN(r.re) || Number.isNaN(r.im))) {
-    return model.coefficients[0] === 0 ?
+    if (model.doubles.some((c) => !isFinite(c))) {
+      return 'A coefficient is beyond the range of doubles: the formula\u2019s roots are not numbers.';
+    }
+    return model.doubles[0] === 0 ?
         'With a = 0 the formula divides by zero and its roots are not numbers. ' +
             'The exact roots solve the equation of lower degree.' :
         'The formula\u2019s roots are not numbers here: nothing to draw.';

@@ -193,7 +193,7 @@ await test('typing: a bad coefficient is marked at its field, nothing is solved'
   assert.equal((await markers('graph')).roots.length, 0);
   await retype('d', '');
   assert.equal(await text('#d-error'), 'empty: a number is needed');
-  assert.equal(await text('#b-error'), "not a number: '2x' (coefficient b)");
+  assert.equal(await text('#b-error'), 'not a number: \'2x\' (coefficient b)');
   await retype('d', '-6');
   await retype('b', '-6');
   assert.equal(await page.$eval('#b', (e) => e.getAttribute('aria-invalid')), null);
@@ -366,9 +366,19 @@ await test('degenerate equations: a plain message or the lower-degree curve', as
   assert.equal(await page.$eval('#picture-message', (e) => e.hidden), true);
   await checkPicture(report);
   assert.equal((await markers('graph')).roots.length, 2);
-  await open('?a=1e400&b=1&c=1&d=1');
-  assert.equal(await text('#status'), 'cubic: exact roots need finite coefficients');
-  assert.match(await text('#picture-message'), /infinite/);
+  // Beyond the doubles: the formula's NaN roots get a message; the exact
+  // report is the program's, and its picture the report's roots or why none.
+  await open('?a=1e400&b=1&c=1&d=1&mode=formula');
+  assert.match(await text('#picture-message'), /beyond the range of doubles/);
+  await open('?a=1e400&b=1&c=1&d=-2e400');
+  const run = nativeRun(cubic, ['--strict', '--exact', '1e400', '1', '1', '-2e400']);
+  assert.equal(await text('#report'), run.out);
+  assert.equal(await text('#status'), run.err.trim());
+  if (run.out.split('\n').length > 2) {
+    await checkPicture(run.out);
+  } else {
+    assert.match(await text('#picture-message'), /^Nothing to draw: /);
+  }
 });
 
 // The library's far-roots note, stood in for: the page shows whatever note
