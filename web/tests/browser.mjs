@@ -283,9 +283,11 @@ await test('spreads one window cannot show: marked at the edge with their values
   assert.equal(report, native(['--exact', '5e-324', '1.7976931348623157e308', '0', '1']));
   await checkPicture(report);
   graph = await markers('graph');
+  // The far root, beyond the doubles, at the left edge with its printed value.
+  const far = rootLines(report)[0];
+  assert.equal(Number(far.re), -Infinity);
   assert.deepEqual(
-      graph.edges.find((e) => e.label === 'x0'),
-      {label: 'x0', side: 'left', text: '-3.63857e+631'});
+      graph.edges.find((e) => e.label === 'x0'), {label: 'x0', side: 'left', text: far.re});
   const plane = await markers('plane');
   assert.ok(plane.edges.some((e) => e.label === 'x0' && e.side === 'left'));
   assert.equal(plane.roots.length, 2);
