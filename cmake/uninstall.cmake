@@ -9,8 +9,15 @@ set(cubic_uninstall_template "${CMAKE_CURRENT_LIST_DIR}/uninstall.sh.in")
 # the directories that do not exist yet (/usr/local/share/doc/cubic, and
 # /usr/local/share/doc where it is new too). Reinstalling over an earlier
 # install keeps the lines that one wrote. Sets cubic_uninstall_lines.
+# Into a DESTDIR the staged tree starts empty, and which directories the
+# target system has is unknown there: no directory is listed, only files.
 function(cubic_uninstall_begin script destinations)
+  cubic_uninstall_check_path("${CMAKE_INSTALL_PREFIX}" "the install prefix")
+  cubic_uninstall_check_path("$ENV{DESTDIR}" "DESTDIR")
   set(lines "")
+  if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    set(destinations "")
+  endif()
   foreach(dir IN LISTS destinations)
     if(NOT IS_ABSOLUTE "${dir}")
       set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
@@ -28,6 +35,16 @@ function(cubic_uninstall_begin script destinations)
     list(APPEND lines ${earlier})
   endif()
   set(cubic_uninstall_lines "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The script lists one path a line, and CMake's lists split at ';': a path
+# with either would list pieces of itself, which may name other files
+# ("/tmp/a;b" lists "/tmp/a"). Stops the install before its first file.
+function(cubic_uninstall_check_path path what)
+  if(path MATCHES "[;\n]")
+    message(FATAL_ERROR "${what} holds a ';' or a line break, which the uninstall "
+                        "script cannot list: choose another")
+  endif()
 endfunction()
 
 # After the last file: the script, listing the files installed (the
