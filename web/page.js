@@ -93,8 +93,12 @@ function shellQuote(text) {
   return '\'' + text.replace(/'/g, '\'\\\'\'') + '\'';
 }
 
+// "." is the separator in both C locales; a text that is not ASCII (a
+// pasted no-break space before the digits) is read as the page reads it only
+// in the UTF-8 one.
 function commandLine(texts, exact, digits) {
-  const words = ['LC_ALL=C', 'cubic', '--strict'];
+  const ascii = texts.every((text) => /^[\x00-\x7f]*$/.test(text));
+  const words = [ascii ? 'LC_ALL=C' : 'LC_ALL=C.UTF-8', 'cubic', '--strict'];
   if (exact) {
     words.push('--exact');
   }
@@ -154,6 +158,13 @@ function showNote(text) {
   out.noteText.textContent = text;
 }
 
+// The module reads C strings, where a NUL would end the text early ("1\0x"
+// read as "1"): it stands as U+FFFD, which no number holds, and the reader
+// rejects the text whole, as the stream shows a NUL: '1\uFFFDx'.
+function coreText(text) {
+  return text.replace(/\0/g, '\uFFFD');
+}
+
 function solveNow() {
   window.clearTimeout(timer);
   timer = 0;
@@ -163,7 +174,7 @@ function solveNow() {
   const started = performance.now();
   writeUrl();
   show(
-      NAMES.map((name) => field[name].value), mode() === 'exact' ? 1 : 0,
+      NAMES.map((name) => coreText(field[name].value)), mode() === 'exact' ? 1 : 0,
       Number(digitsChoice.value));
   // For the tests and the benchmark: how many times the page answered, and how fast.
   const root = document.documentElement;
@@ -272,9 +283,11 @@ function wireButtons() {
     button.dataset.label = button.textContent;
     button.addEventListener('click', () => copyFrom(document.getElementById(sourceId), button));
   }
+  // The button hides with its note: the focus goes on to the exact report.
   document.getElementById('show-exact').addEventListener('click', () => {
     setMode('exact');
     solveNow();
+    out.report.focus();
   });
 }
 

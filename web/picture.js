@@ -358,13 +358,18 @@ function labelY(py, above) {
   return above || py + 20 > PLOT.bottom - 2 ? py - 10 : py + 20;
 }
 
+// A value as an attribute keeps the sign of zero: -0 -> "-0", where String gives "0".
+function signedText(v) {
+  return Object.is(v, -0) ? '-0' : String(v);
+}
+
 // A root's marker, its printed value in data attributes, and its label.
 function rootMarker(r, px, py, label) {
   const group = el('g', {
     class: 'root',
     'data-label': r.label,
-    'data-re': r.re,
-    'data-im': r.im,
+    'data-re': signedText(r.re),
+    'data-im': signedText(r.im),
     'data-re-text': r.reText,
     'data-im-text': r.imText
   });

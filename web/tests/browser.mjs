@@ -4,9 +4,11 @@
 // Usage: node browser.mjs page-folder native-cubic chromium screenshot-folder
 // Exits 77 (skipped) where chromium or the npm packages are missing.
 import assert from 'node:assert/strict';
-import {existsSync, mkdirSync, readFileSync} from 'node:fs';
+import {spawnSync} from 'node:child_process';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync} from 'node:fs';
 import {createServer} from 'node:http';
-import {basename, join} from 'node:path';
+import {tmpdir} from 'node:os';
+import {basename, join, resolve} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 import {coefficientTexts, nativeRun} from './common.mjs';
@@ -202,10 +204,34 @@ await test('typing: a bad coefficient is marked at its field, nothing is solved'
 
 await test('markup in the URL stays text', async () => {
   const attack = '<img src=x onerror=alert(1)>';
-  await open('?a=' + encodeURIComponent(attack) + '&b=1&c=1&d=1');
+  // Every element the page makes after loading: the digits' options and the pictures'.
+  await page.evaluateOnNewDocument(() => {
+    window.addedElements = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      new MutationObserver((records) => {
+        for (const node of records.flatMap((r) => [...r.addedNodes])) {
+          if (node.nodeType === Node.ELEMENT_NODE && node.localName !== 'option' &&
+              node.namespaceURI !== 'http://www.w3.org/2000/svg') {
+            window.addedElements.push(node.localName);
+          }
+        }
+      }).observe(document, {childList: true, subtree: true});
+    });
+  });
+  const others =
+      ['"><svg/onload=alert(2)>', 'javascript:alert(3)', '</pre><script>alert(4)</script>'];
+  await open(
+      '?a=' + encodeURIComponent(attack) + '&' +
+      others.map((t, i) => 'bcd'[i] + '=' + encodeURIComponent(t)).join('&'));
   assert.equal(await page.$eval('#a', (e) => e.value), attack);
   assert.equal(await text('#a-error'), `not a number: '${attack}' (coefficient a)`);
+  assert.equal(await text('#d-error'), `not a number: '${others[2]}' (coefficient d)`);
   assert.equal(await page.$$eval('img', (list) => list.length), 0);
+  assert.deepEqual(await page.evaluate(() => window.addedElements), []);
+  // A NUL would end the module's C string early: "1\0x" is not read as 1.
+  await open('?a=1%00x&b=-6&c=11&d=-6');
+  assert.equal(await text('#a-error'), 'not a number: \'1\\uFFFDx\' (coefficient a)');
+  assert.equal(await text('#report'), '');
   assert.equal(dialogs, 0);
   assert.equal(
       await page.$eval('meta[http-equiv="Content-Security-Policy"]', (e) => e.content)
@@ -359,6 +385,9 @@ await test('degenerate equations: a plain message or the lower-degree curve', as
   assert.equal(await text('#status'), 'cubic: every number is a root');
   assert.equal(await text('#equation-line'), '0x^3+0x^2+0x+0=0');
   assert.match(await text('#picture-message'), /every number is a root/);
+  // The sign of a zero root survives in its marker's value: x1=(-0,0).
+  await open('?a=1&b=0&c=0&d=0&mode=formula');
+  assert.equal(await page.$eval('#graph g.root[data-label=x1]', (g) => g.dataset.re), '-0');
   await open('?a=0&b=1&c=2&d=3&mode=formula');
   assert.equal(await text('#report'), native(['0', '1', '2', '3']));
   assert.match(await text('#picture-message'), /a = 0/);
@@ -418,10 +447,29 @@ await test('a note on the formula\'s roots, and the way to the exact ones', asyn
   await noted.keyboard.press('Enter');
   await noted.waitForFunction(() => document.querySelector('input[value=exact]').checked);
   assert.equal(await noted.$eval('#note', (e) => e.hidden), true);
+  assert.equal(await noted.evaluate(() => document.activeElement.id), 'report');
   assert.equal(
       await noted.$eval('#report', (e) => e.textContent),
       native(['--exact', '1e-20', '1', '-3', '2']));
   await noted.close();
+});
+
+// The shown command, run by a POSIX shell with the native program as cubic,
+// prints the page's report: spaces and tabs quoted, and a text that is not
+// ASCII (a no-break space before the digits) read in the UTF-8 locale.
+await test('the command line, through a shell', async () => {
+  const bin = mkdtempSync(join(tmpdir(), 'cubic-shell-'));
+  symlinkSync(resolve(cubic), join(bin, 'cubic'));
+  try {
+    for (const texts of [[' 1', '\t-6', '+11.', '-6e0'], ['\u00a01', '1.5d1', '-0', '1e400']]) {
+      await open('?' + new URLSearchParams({a: texts[0], b: texts[1], c: texts[2], d: texts[3]}));
+      const command = await text('#command');
+      const run = spawnSync('sh', ['-c', command], {env: {PATH: bin + ':/usr/bin:/bin'}});
+      assert.equal(run.stdout.toString(), await text('#report'), command);
+    }
+  } finally {
+    rmSync(bin, {recursive: true});
+  }
 });
 
 // The README's picture: the real root and a conjugate pair.
