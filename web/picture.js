@@ -363,8 +363,8 @@ function signedText(v) {
   return Object.is(v, -0) ? '-0' : String(v);
 }
 
-// A root's marker, its printed value in data attributes, and its label.
-function rootMarker(r, px, py, label) {
+// A root's marker in svg: its printed value in data attributes, and its label.
+function rootMarker(svg, r, px, py, label) {
   const group = el('g', {
     class: 'root',
     'data-label': r.label,
@@ -374,10 +374,24 @@ function rootMarker(r, px, py, label) {
     'data-im-text': r.imText
   });
   group.appendChild(el('circle', {cx: px, cy: py, r: 5}));
+  svg.appendChild(group);
   if (label) {
-    group.appendChild(el('text', label.at, label.text));
+    keepInFrame(group.appendChild(el('text', label.at, label.text)));
   }
-  return group;
+}
+
+// A label that would run out of the frame, over the ticks or past the
+// drawing's edge (17 digits, or a phone's width), moves inside it; one wider
+// than the frame starts at its left side.
+function keepInFrame(label) {
+  const box = label.getBBox();
+  let shift = Math.min(0, PLOT.right - 2 - (box.x + box.width));
+  if (box.x + shift < PLOT.left + 2) {
+    shift = PLOT.left + 2 - box.x;
+  }
+  if (shift !== 0) {
+    label.setAttribute('x', Number(label.getAttribute('x')) + shift);
+  }
 }
 
 function drawGraph(svg, model, roots) {
@@ -406,7 +420,7 @@ function drawGraph(svg, model, roots) {
     const same = shown.filter((s) => s.reText === r.reText);
     const at = {x: x(r.re), y: labelY(y(0), i % 2 === 0), 'text-anchor': 'middle'};
     const text = same.map((s) => s.label).join(', ') + ' = ' + r.reText;
-    svg.appendChild(rootMarker(r, x(r.re), y(0), same[0] === r ? {at, text} : null));
+    rootMarker(svg, r, x(r.re), y(0), same[0] === r ? {at, text} : null);
   });
   for (const r of real.filter((s) => !shown.includes(s))) {
     edge(r.re, r.label, r.reText, 'root');
@@ -500,7 +514,7 @@ function drawPlane(svg, roots) {
       'text-anchor': right ? 'start' : 'end'
     };
     const text = r.label + ' = (' + r.reText + ', ' + r.imText + ')';
-    svg.appendChild(rootMarker(r, px, y(r.im), {at, text}));
+    rootMarker(svg, r, px, y(r.im), {at, text});
   });
   // Left out: on the real axis, or above or below it by the sign of the imaginary part.
   let row = 0;

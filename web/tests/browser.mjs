@@ -512,6 +512,18 @@ await test('readable at phone width', async () => {
   await open('?a=1&b=0&c=0&d=-8');
   assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
   await page.screenshot({path: join(shots, 'phone.png'), fullPage: true});
+  // Long labels of a pair in the right half stay in the frame, clear of the ticks.
+  await open('?a=1.234567&b=-2.345678e-100&c=3.456789e-200&d=4.567891e-300');
+  const outside = await page.$$eval(
+      'g.root text',
+      (labels) => labels
+                      .filter((t) => {
+                        const box = t.getBBox();
+                        const svg = t.closest('svg').dataset;
+                        return box.x < Number(svg.left) || box.x + box.width > Number(svg.right);
+                      })
+                      .map((t) => t.textContent));
+  assert.deepEqual(outside, []);
 });
 
 await browser.close();
