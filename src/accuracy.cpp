@@ -157,6 +157,17 @@ std::string beyond_clause(const std::vector<std::size_t>& beyond) {
   return root_names(beyond) + (beyond.size() == 1 ? " is" : " are") + " beyond the double range";
 }
 
+// A coefficient as the terminal shows it. The reader skips white space
+// before the number; where that space would be shown escaped (L"\t1e-20" ->
+// "\\t1e-20", which holds no number), the word starts at the number.
+std::string shown_word(const std::wstring& wide) {
+  const std::size_t space = leading_space(wide);
+  const bool space_as_typed =
+      platform::display_text(wide.substr(0, space), space).find('\\') == std::string::npos;
+  const std::wstring word = space_as_typed ? wide : wide.substr(space);
+  return platform::display_text(word, word.size());
+}
+
 // "cubic --exact --digits 10 1e-20 1 -3 2"
 std::string exact_command(const CoefficientTexts& texts, int digits) {
   std::string command = "cubic --exact";
@@ -166,7 +177,7 @@ std::string exact_command(const CoefficientTexts& texts, int digits) {
   for (const CoefficientText& text : texts) {
     const std::wstring wide = text.wide();
     command += ' ';
-    command += shell_word(platform::display_text(wide, wide.size()));
+    command += shell_word(shown_word(wide));
   }
   return command;
 }

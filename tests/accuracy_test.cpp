@@ -131,6 +131,13 @@ const std::vector<TextCase> kTexts = {
      "cubic --exact 1 '\xE2\x88\x92"
      "3' '' '2x;' prints the true roots"},
 #endif
+    // White space that the terminal shows escaped is skipped by the reader
+    // too: the word starts at the number, so that it reads the same.
+    {{{true, false, true}, {}},
+     {L"\t\n1e-20", L" \v1", L"\r-3", L"2\n"},
+     6,
+     "x0 and x2 are far from the true roots (the formula loses them to cancellation); "
+     "cubic --exact 1e-20 1 -3 '2\\n' prints the true roots"},
     {{{false, true, false}, {true, false, false}},
      {L"1", L"2", L"3", L"4"},
      2,
