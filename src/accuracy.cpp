@@ -62,13 +62,12 @@ Roots true_roots(double a, double b, double c, double d) {
 bool beyond_range(std::complex<double> z) { return std::isinf(z.real()) || std::isinf(z.imag()); }
 
 // What each root's error is measured against: its magnitude, or the largest
-// finite root's for a root 0. Roots 0, -1, 2 -> 2, 1, 2.
+// root's for a root 0. Roots 0, -1, 2 -> 2, 1, 2; a root beyond the double
+// range is larger than any double: roots 0, 0, 1.8e308 (beyond) -> inf, inf.
 std::array<double, kRoots> error_scales(const Roots& truth) {
   double largest = 0;
   for (const std::complex<double> root : truth) {
-    if (!beyond_range(root)) {
-      largest = std::max(largest, std::abs(root));
-    }
+    largest = std::max(largest, std::abs(root));
   }
   std::array<double, kRoots> scale{};
   for (std::size_t i = 0; i < kRoots; ++i) {

@@ -63,6 +63,9 @@ const std::vector<JudgeCase> kFormula = {
     {{1, 2, 3, std::numeric_limits<double>::quiet_NaN()}, 6, {}, {}},
     // A true root near -3.6e631; the other two are infinite in the formula.
     {{5e-324, 1.7976931348623157e308, 0, 1}, 6, {false, true, true}, {true, false, false}},
+    // Roots 0, 0 and one near 1.8e308 (beyond): the formula's 1e292 beside
+    // that root is noise, and its infinity is the root beyond.
+    {{5e-324, -8.98846567431158e-16, 0, 0}, 6, {}, {true, false, false}},
 };
 
 TEST(FarRoots, OfTheFormulasRoots) {
