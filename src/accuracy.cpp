@@ -62,13 +62,12 @@ Roots true_roots(double a, double b, double c, double d) {
 bool beyond_range(std::complex<double> z) { return std::isinf(z.real()) || std::isinf(z.imag()); }
 
 // What each root's error is measured against: its magnitude, or the largest
-// finite root's for a root 0. Roots 0, -1, 2 -> 2, 1, 2.
+// root's for a root 0. Roots 0, -1, 2 -> 2, 1, 2; a root beyond the double
+// range is larger than any double: roots 0, 0, 1.8e308 (beyond) -> inf, inf.
 std::array<double, kRoots> error_scales(const Roots& truth) {
   double largest = 0;
   for (const std::complex<double> root : truth) {
-    if (!beyond_range(root)) {
-      largest = std::max(largest, std::abs(root));
-    }
+    largest = std::max(largest, std::abs(root));
   }
   std::array<double, kRoots> scale{};
   for (std::size_t i = 0; i < kRoots; ++i) {
@@ -157,6 +156,17 @@ std::string beyond_clause(const std::vector<std::size_t>& beyond) {
   return root_names(beyond) + (beyond.size() == 1 ? " is" : " are") + " beyond the double range";
 }
 
+// A coefficient as the terminal shows it. The reader skips white space
+// before the number; where that space would be shown escaped (L"\t1e-20" ->
+// "\\t1e-20", which holds no number), the word starts at the number.
+std::string shown_word(const std::wstring& wide) {
+  const std::size_t space = leading_space(wide);
+  const bool space_as_typed =
+      platform::display_text(wide.substr(0, space), space).find('\\') == std::string::npos;
+  const std::wstring word = space_as_typed ? wide : wide.substr(space);
+  return platform::display_text(word, word.size());
+}
+
 // "cubic --exact --digits 10 1e-20 1 -3 2"
 std::string exact_command(const CoefficientTexts& texts, int digits) {
   std::string command = "cubic --exact";
@@ -166,7 +176,7 @@ std::string exact_command(const CoefficientTexts& texts, int digits) {
   for (const CoefficientText& text : texts) {
     const std::wstring wide = text.wide();
     command += ' ';
-    command += shell_word(platform::display_text(wide, wide.size()));
+    command += shell_word(shown_word(wide));
   }
   return command;
 }

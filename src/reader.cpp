@@ -48,6 +48,15 @@ std::size_t skip_digits(std::basic_string_view<Char> text, std::size_t i) {
   return i;
 }
 
+template <class Char>
+std::size_t skip_space(std::basic_string_view<Char> text) {
+  std::size_t i = 0;
+  while (i < text.size() && is_space(code_of(text[i]))) {
+    ++i;
+  }
+  return i;
+}
+
 // "e-12" at i -> the span of "-12" and the value -12, saturated at
 // +-kExponentSaturation; "e", "e+" or "ex" -> not an exponent.
 template <class Char>
@@ -80,10 +89,7 @@ template <class Char>
 inline NumberSpans scan(std::basic_string_view<Char> text, wchar_t separator,
                         std::int64_t& exponent) {
   NumberSpans spans;
-  std::size_t i = 0;
-  while (i < text.size() && is_space(code_of(text[i]))) {
-    ++i;
-  }
+  std::size_t i = skip_space(text);
   if (i < text.size() && is_sign(code_of(text[i]))) {
     spans.negative = code_of(text[i]) == '-';
     ++i;
@@ -261,6 +267,8 @@ NumberSpans scan_number(std::string_view text, wchar_t separator) {
   std::int64_t exponent = 0;
   return scan(text, separator, exponent);
 }
+
+std::size_t leading_space(std::wstring_view text) { return skip_space(text); }
 
 NumberRead read_number(std::wstring_view text, wchar_t separator) { return read(text, separator); }
 

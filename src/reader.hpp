@@ -34,6 +34,9 @@ struct NumberSpans {
 NumberSpans scan_number(std::wstring_view text, wchar_t separator);
 NumberSpans scan_number(std::string_view text, wchar_t separator);
 
+// The white space that the grammar skips before a number: L" \t-1" -> 2.
+std::size_t leading_space(std::wstring_view text);
+
 // The number that scan_number finds, converted: without one the value is +0
 // and nothing is consumed. Overflow gives +-inf and underflow to zero gives
 // +0; the conversion is correctly rounded.

@@ -63,6 +63,9 @@ const std::vector<JudgeCase> kFormula = {
     {{1, 2, 3, std::numeric_limits<double>::quiet_NaN()}, 6, {}, {}},
     // A true root near -3.6e631; the other two are infinite in the formula.
     {{5e-324, 1.7976931348623157e308, 0, 1}, 6, {false, true, true}, {true, false, false}},
+    // Roots 0, 0 and one near 1.8e308 (beyond): the formula's 1e292 beside
+    // that root is noise, and its infinity is the root beyond.
+    {{5e-324, -8.98846567431158e-16, 0, 0}, 6, {}, {true, false, false}},
 };
 
 TEST(FarRoots, OfTheFormulasRoots) {
@@ -131,6 +134,13 @@ const std::vector<TextCase> kTexts = {
      "cubic --exact 1 '\xE2\x88\x92"
      "3' '' '2x;' prints the true roots"},
 #endif
+    // White space that the terminal shows escaped is skipped by the reader
+    // too: the word starts at the number, so that it reads the same.
+    {{{true, false, true}, {}},
+     {L"\t\n1e-20", L" \v1", L"\r-3", L"2\n"},
+     6,
+     "x0 and x2 are far from the true roots (the formula loses them to cancellation); "
+     "cubic --exact 1e-20 1 -3 '2\\n' prints the true roots"},
     {{{false, true, false}, {true, false, false}},
      {L"1", L"2", L"3", L"4"},
      2,
