@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -247,6 +248,14 @@ bool is_console(DWORD handle_id) {
   return GetConsoleMode(GetStdHandle(handle_id), &mode) != 0;
 }
 
+// In text mode the C runtime ends the input at a Ctrl-Z byte and drops
+// what follows it ("1 2 3 4\n\x1A\n1 0 0 -8\n" lost its last line); the
+// stream reads the bytes as they are and takes CR LF as one line end itself.
+void read_input_as_bytes() {
+  static const bool binary = _setmode(0, _O_BINARY) != -1;
+  static_cast<void>(binary);
+}
+
 }  // namespace
 
 bool outputs_are_terminals() {
@@ -254,6 +263,7 @@ bool outputs_are_terminals() {
 }
 
 InputRead read_input(char* buffer, std::size_t size) {
+  read_input_as_bytes();
   for (;;) {
     const int count = _read(0, buffer, static_cast<unsigned>(size));
     if (count >= 0) {

@@ -200,6 +200,14 @@ TEST(Windows, StreamFromStandardInput) {
   EXPECT_EQ(crlf("1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n"), result.out);
   EXPECT_EQ("cubic: line 3: expected four coefficients, got 2\r\n", result.err);
   EXPECT_EQ(1u, result.status);
+  // A Ctrl-Z byte is a field like any other, not the end of the input.
+  const RunResult ctrl_z = run(L"-", std::string("1 2 3\r\n\x1A\n1 -6 11 -6\n"));
+  EXPECT_EQ(crlf("1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n"), ctrl_z.out);
+  EXPECT_EQ(
+      "cubic: line 1: expected four coefficients, got 3\r\n"
+      "cubic: line 2: expected four coefficients, got 1\r\n",
+      ctrl_z.err);
+  EXPECT_EQ(1u, ctrl_z.status);
 }
 
 TEST(Windows, ExactModeAsOnLinux) {
