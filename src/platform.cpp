@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -247,6 +248,15 @@ bool is_console(DWORD handle_id) {
   return GetConsoleMode(GetStdHandle(handle_id), &mode) != 0;
 }
 
+// In text mode the C runtime ends a file's or a pipe's input at a Ctrl-Z
+// byte and drops what follows ("1 2 3 4\n\x1A\n1 0 0 -8\n" lost its last
+// line); the stream takes CR LF as one line end itself. A console keeps
+// text mode, where Ctrl-Z typed by a person still ends the input.
+void read_input_as_bytes() {
+  static const bool binary = is_console(STD_INPUT_HANDLE) || _setmode(0, _O_BINARY) != -1;
+  static_cast<void>(binary);
+}
+
 }  // namespace
 
 bool outputs_are_terminals() {
@@ -254,6 +264,7 @@ bool outputs_are_terminals() {
 }
 
 InputRead read_input(char* buffer, std::size_t size) {
+  read_input_as_bytes();
   for (;;) {
     const int count = _read(0, buffer, static_cast<unsigned>(size));
     if (count >= 0) {
@@ -281,7 +292,10 @@ bool Output::flush() {
 void Output::diagnostic(std::string_view message, std::string_view details) {
   flush();
   const std::string text = "cubic: " + std::string(message) + "\n" + std::string(details);
+  // The C runtime buffers stderr where it is not a console: flushed at once,
+  // a message stays between the reports it follows and the next ones.
   std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
 }
 
 #else

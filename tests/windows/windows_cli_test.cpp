@@ -41,9 +41,10 @@ std::string read_all(HANDLE pipe) {
 }
 
 // Runs `cubic.exe ARGUMENTS` with input on stdin; with a closed stdout, the
-// pipe's reading end is closed before the program starts.
+// pipe's reading end is closed before the program starts; merged, stderr
+// goes into stdout's pipe (2>&1) and out holds both.
 RunResult run(const std::wstring& arguments, const std::string& input = "",
-              bool closed_stdout = false) {
+              bool closed_stdout = false, bool merged = false) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
   HANDLE in_read = nullptr, in_write = nullptr;
@@ -67,7 +68,7 @@ RunResult run(const std::wstring& arguments, const std::string& input = "",
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in_read;
   startup.hStdOutput = out_write;
-  startup.hStdError = err_write;
+  startup.hStdError = merged ? out_write : err_write;
   std::wstring command = L"\"" + exe_path() + L"\" " + arguments;
   PROCESS_INFORMATION process{};
   const BOOL started = CreateProcessW(exe_path().c_str(), command.data(), nullptr, nullptr, TRUE, 0,
@@ -200,6 +201,19 @@ TEST(Windows, StreamFromStandardInput) {
   EXPECT_EQ(crlf("1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n"), result.out);
   EXPECT_EQ("cubic: line 3: expected four coefficients, got 2\r\n", result.err);
   EXPECT_EQ(1u, result.status);
+  // A Ctrl-Z byte is a field like any other, not the end of the input.
+  const RunResult ctrl_z = run(L"-", std::string("1 2 3\r\n\x1A\n1 -6 11 -6\n"));
+  EXPECT_EQ(crlf("1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n"), ctrl_z.out);
+  EXPECT_EQ(
+      "cubic: line 1: expected four coefficients, got 3\r\n"
+      "cubic: line 2: expected four coefficients, got 1\r\n",
+      ctrl_z.err);
+  EXPECT_EQ(1u, ctrl_z.status);
+  // In one file, each message stands after the reports before its line.
+  const RunResult merged = run(L"-", "1 2\n1 -6 11 -6\n", false, true);
+  EXPECT_EQ(crlf("cubic: line 1: expected four coefficients, got 2\n"
+                 "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n"),
+            merged.out);
 }
 
 TEST(Windows, ExactModeAsOnLinux) {
