@@ -258,6 +258,23 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
   return std::sqrt(sigma * approximate(p3, a * a));
 }
 
+long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
+                                         const Integer& p3_cubed, const Integer& w0,
+                                         long double v) {
+  if (p3.sign() == 0 || !std::isfinite(v) || v <= 0) {
+    return v;
+  }
+  const long double scale = approximate(p3, a_squared);  // v^2 / sigma
+  const long double sigma = v * v / scale;
+  if (!std::isfinite(sigma) || sigma == 0) {
+    return v;
+  }
+  const std::vector<Integer> w{-1728 * p3_cubed, 864 * p3_cubed, -108 * p3_cubed, w0};
+  const long double refined = refined_guess(w, guesses_of(w), sigma);
+  const long double square = refined * scale;
+  return std::isfinite(square) && square > 0 ? std::sqrt(square) : v;
+}
+
 int guess_digits(const Guesses& g, long double x) {
   const long double condition = terms_size(g, x) / std::fabs(x * slope_at(g, x));
   if (!(condition < std::numeric_limits<long double>::infinity())) {
