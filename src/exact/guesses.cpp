@@ -143,8 +143,10 @@ Guesses guesses_of(const std::vector<Integer>& c) {
 }
 
 // Newton's error squares relative to the roots' distance, so a guess good to
-// 1/40 of it needs four steps for long double's 64 bits.
-constexpr int kExactNewtonSteps = 6;
+// 1/40 of it needs four steps for long double's 64 bits; farther out than a
+// near-triple root's spread it shrinks only by a third a step. The steps end
+// as soon as a change is below long double's precision.
+constexpr int kExactNewtonSteps = 24;
 
 // P(x) exactly for x = m 2^e, over the power of two that g divides c by, as
 // a long double: sum c[i] m^(n-i) 2^(e(n-i)), scaled to an integer first.
@@ -286,6 +288,7 @@ int guess_digits(const Guesses& g, long double x) {
 
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
   assert(c.size() == g.size() && c[0] != 0);
+  long double last_change = std::numeric_limits<long double>::infinity();
   for (int step = 0; step < kExactNewtonSteps; ++step) {
     const long double slope = slope_at(g, x);
     if (!std::isfinite(x) || x == 0 || slope == 0) {
@@ -297,9 +300,10 @@ long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long 
     const auto m = static_cast<long long>(std::ldexp(fraction, kMantissaBits));
     const long double at = std::ldexp(static_cast<long double>(m), e - kMantissaBits);
     const long double change = exact_value_at(c, m, e - kMantissaBits) / slope;
-    if (!std::isfinite(change)) {
-      return x;
+    if (!(std::fabs(change) < last_change)) {
+      return x;  // no longer closing in: at the rounding's floor, or astray
     }
+    last_change = std::fabs(change);
     x = at - change;
     if (std::fabs(change) <= std::ldexp(std::fabs(x), -kMantissaBits)) {
       break;  // as near as long double holds

@@ -156,8 +156,8 @@ class PairRealPart final : public Quantity {
 
   // u follows r, so a refined r gives u the digits that r's guess lacked.
   long double guess_for(int digits) const override {
-    return digits + 2 <= guess_digits_ ? guess_
-                                       : pair_guesses(root_->guesses(), root_->refined()).first;
+    return digits <= guess_digits_ ? guess_
+                                   : pair_guesses(root_->guesses(), root_->refined()).first;
   }
 
  private:
@@ -204,7 +204,7 @@ class PairImaginaryPart final : public Quantity {
 
   // Where the products of the roots cancel v's digits, Newton on W restores them.
   long double guess_for(int digits) const override {
-    return digits + 2 <= guess_digits_
+    return digits <= guess_digits_
                ? guess_
                : refined_pair_imaginary_guess(a_squared_, p3_, p3_cubed_, constant_, guess_);
   }
