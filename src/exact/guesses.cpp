@@ -145,7 +145,7 @@ Guesses guesses_of(const std::vector<Integer>& c) {
 // Newton's error squares relative to the roots' distance, so a guess good to
 // 1/40 of it needs four steps for long double's 64 bits; farther out than a
 // near-triple root's spread it shrinks only by a third a step. The steps end
-// as soon as a change is below long double's precision.
+// once a change is below long double's precision or no smaller than the last.
 constexpr int kExactNewtonSteps = 24;
 
 // P(x) exactly for x = m 2^e, over the power of two that g divides c by, as
