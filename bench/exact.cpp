@@ -51,10 +51,46 @@ std::vector<Coefficients> split_double_roots(std::size_t count, unsigned seed) {
   return out;
 }
 
-// set: a study set, or -1 for split_double_roots.
+// Near-triple and near-double roots whose coefficients spread to both ends
+// of the double range, as -4.6884932981115193e+102 -7.0559136907473037e-38
+// -3.5395818973321016e-178 -5.9187582174843812e-319 (a root near -5.09e-141
+// beside a pair near -4.98e-141 +- 6.1e-143i): a near the top or the bottom,
+// d = a r^3 near the other end, and the roots r (1 + e_k) with e_k below 10^-2.
+std::vector<Coefficients> near_multiple_at_ends(std::size_t count, unsigned seed) {
+  std::mt19937_64 random(seed);
+  std::uniform_real_distribution<long double> significand(1, 2);
+  std::uniform_int_distribution<int> top(300, 1020);
+  std::uniform_int_distribution<int> bottom(-1070, -900);
+  std::uniform_int_distribution<int> spread(2, 12);  // e_k of about 10^-spread
+  std::uniform_int_distribution<int> coin(0, 1);
+  std::vector<Coefficients> out;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool a_on_top = coin(random) == 0;
+    const int a_exponent = a_on_top ? top(random) : bottom(random);
+    const int d_exponent = a_on_top ? bottom(random) : top(random);
+    const long double sign = coin(random) == 0 ? -1 : 1;
+    const long double a = sign * std::ldexp(significand(random), a_exponent);
+    const long double r = (coin(random) == 0 ? -1 : 1) *
+                          std::ldexp(significand(random), (d_exponent - a_exponent) / 3);
+    const long double width = std::pow(10.0L, -spread(random));
+    std::uniform_real_distribution<long double> offset(-width, width);
+    const long double x = r * (1 + offset(random));
+    const long double y = r * (1 + offset(random));
+    const long double z = r * (1 + offset(random));
+    out.push_back({static_cast<double>(a), static_cast<double>(-a * (x + y + z)),
+                   static_cast<double>(a * (x * y + y * z + z * x)),
+                   static_cast<double>(-a * x * y * z)});
+  }
+  return out;
+}
+
+// set: a study set, -1 for split_double_roots or -2 for near_multiple_at_ends.
 std::vector<Coefficients> cubics_of(int set) {
-  if (set < 0) {
+  if (set == -1) {
     return split_double_roots(kCubics, 2026);
+  }
+  if (set == -2) {
+    return near_multiple_at_ends(kCubics, 2026);
   }
   return cubic::test::study_cubics(static_cast<cubic::test::StudySet>(set), kCubics, 2026);
 }
@@ -127,7 +163,7 @@ std::vector<Texts> read_texts(const std::string& path) {
 void register_all(int argc, char** argv) {
   const std::pair<const char*, int> sets[] = {
       {"integers", 0}, {"uniform", 1}, {"wide_roots", 2},          {"clustered", 3},
-      {"spread", 4},   {"hostile", 5}, {"split_double_roots", -1},
+      {"spread", 4},   {"hostile", 5}, {"split_double_roots", -1}, {"near_multiple_at_ends", -2},
   };
   for (const int digits : {6, 17}) {
     for (const auto& [name, set] : sets) {

@@ -344,6 +344,22 @@ TEST(TypedCoefficients, Caps) {
   });
 }
 
+// The roots of the typed texts at n digits, found from the guesses and by
+// bisection from bounds alone: the same.
+void expect_guesses_agree(const std::array<std::string, 4>& texts, int n) {
+  const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
+                                       test::decimal_text(texts[2]), test::decimal_text(texts[3])};
+  const TypedPolynomial typed = typed_polynomial(coefficients);
+  ASSERT_EQ(Outcome::kRoots, typed.outcome);
+  const Roots found = exact_roots(typed.coefficients);
+  std::string guessed;
+  std::string bisected;
+  append_found_roots(found, n, Search::kFromGuess, guessed);
+  append_found_roots(found, n, Search::kBisection, bisected);
+  EXPECT_EQ(guessed, bisected) << texts[0] << " " << texts[1] << " " << texts[2] << " " << texts[3]
+                               << " with " << n << " digits";
+}
+
 // Typed decimals with many digits and exponents across the caps: the search
 // from bounds alone finds what the guesses find.
 TEST(TypedCoefficients, BisectionAgreesWithTheGuesses) {
@@ -363,19 +379,27 @@ TEST(TypedCoefficients, BisectionAgreesWithTheGuesses) {
       }
       text += "e" + std::to_string(exponent(random));
     }
-    const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
-                                         test::decimal_text(texts[2]),
-                                         test::decimal_text(texts[3])};
-    const TypedPolynomial typed = typed_polynomial(coefficients);
-    ASSERT_EQ(Outcome::kRoots, typed.outcome);
-    const Roots found = exact_roots(typed.coefficients);
-    const int n = digits(random);
-    std::string guessed;
-    std::string bisected;
-    append_found_roots(found, n, Search::kFromGuess, guessed);
-    append_found_roots(found, n, Search::kBisection, bisected);
-    EXPECT_EQ(guessed, bisected) << texts[0] << " " << texts[1] << " " << texts[2] << " "
-                                 << texts[3] << " with " << n << " digits";
+    expect_guesses_agree(texts, digits(random));
+  }
+}
+
+// Near-multiple roots with the coefficients at the double range's ends, where
+// the real root's guess and the pair's are refined with exact Newton steps.
+TEST(TypedCoefficients, RefinedGuessesAgreeWithBisection) {
+  const std::array<std::string, 4> rows[] = {
+      {"-4.6884932981115193e+102", "-7.0559136907473037e-38", "-3.5395818973321016e-178",
+       "-5.9187582174843812e-319"},
+      {"3.2433822555090422e+286", "6.0170727711491392e+91", "3.7209268885701146e-104",
+       "7.6700069046142334e-300"},
+      {"-1.3171511851308140e+228", "-1.0531113909498405e+46", "-2.8066724970987594e-137",
+       "-2.4935493145607713e-320"},
+      {"1.3244199871791594e+202", "-1.0575037267578349e+38", "2.8146009647804944e-127",
+       "-2.4970687700650847e-292"},
+  };
+  for (const auto& texts : rows) {
+    for (const int n : {6, 17}) {
+      expect_guesses_agree(texts, n);
+    }
   }
 }
 

@@ -143,8 +143,10 @@ Guesses guesses_of(const std::vector<Integer>& c) {
 }
 
 // Newton's error squares relative to the roots' distance, so a guess good to
-// 1/40 of it needs four steps for long double's 64 bits.
-constexpr int kExactNewtonSteps = 6;
+// 1/40 of it needs four steps for long double's 64 bits; farther out than a
+// near-triple root's spread it shrinks only by a third a step. The steps end
+// once a change is below long double's precision or no smaller than the last.
+constexpr int kExactNewtonSteps = 24;
 
 // P(x) exactly for x = m 2^e, over the power of two that g divides c by, as
 // a long double: sum c[i] m^(n-i) 2^(e(n-i)), scaled to an integer first.
@@ -258,6 +260,23 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
   return std::sqrt(sigma * approximate(p3, a * a));
 }
 
+long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
+                                         const Integer& p3_cubed, const Integer& w0,
+                                         long double v) {
+  if (p3.sign() == 0 || !std::isfinite(v) || v <= 0) {
+    return v;
+  }
+  const long double scale = approximate(p3, a_squared);  // v^2 / sigma
+  const long double sigma = v * v / scale;
+  if (!std::isfinite(sigma) || sigma == 0) {
+    return v;
+  }
+  const std::vector<Integer> w{-1728 * p3_cubed, 864 * p3_cubed, -108 * p3_cubed, w0};
+  const long double refined = refined_guess(w, guesses_of(w), sigma);
+  const long double square = refined * scale;
+  return std::isfinite(square) && square > 0 ? std::sqrt(square) : v;
+}
+
 int guess_digits(const Guesses& g, long double x) {
   const long double condition = terms_size(g, x) / std::fabs(x * slope_at(g, x));
   if (!(condition < std::numeric_limits<long double>::infinity())) {
@@ -269,6 +288,7 @@ int guess_digits(const Guesses& g, long double x) {
 
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
   assert(c.size() == g.size() && c[0] != 0);
+  long double last_change = std::numeric_limits<long double>::infinity();
   for (int step = 0; step < kExactNewtonSteps; ++step) {
     const long double slope = slope_at(g, x);
     if (!std::isfinite(x) || x == 0 || slope == 0) {
@@ -280,9 +300,10 @@ long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long 
     const auto m = static_cast<long long>(std::ldexp(fraction, kMantissaBits));
     const long double at = std::ldexp(static_cast<long double>(m), e - kMantissaBits);
     const long double change = exact_value_at(c, m, e - kMantissaBits) / slope;
-    if (!std::isfinite(change)) {
-      return x;
+    if (!(std::fabs(change) < last_change)) {
+      return x;  // no longer closing in: at the rounding's floor, or astray
     }
+    last_change = std::fabs(change);
     x = at - change;
     if (std::fabs(change) <= std::ldexp(std::fabs(x), -kMantissaBits)) {
       break;  // as near as long double holds

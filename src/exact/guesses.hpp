@@ -45,5 +45,10 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
 // w0 = 4 p3^3 + q3^2; NaN where that root is not near zero.
 long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
                                  const Integer& w0);
+// v after Newton steps with the exact value of W in sigma = a^2 v^2 / p3, whose
+// integer coefficients are -1728 p3^3, 864 p3^3, -108 p3^3 and w0; v itself
+// where p3 = 0 or where sigma lies beyond long double's range.
+long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
+                                         const Integer& p3_cubed, const Integer& w0, long double v);
 
 }  // namespace cubic::exact

@@ -121,8 +121,12 @@ class PieceRoot final : public Quantity {
 
   // Two digits to spare leave the search one cell to look at.
   long double guess_for(int digits) const override {
-    return digits + 2 <= guess_digits_ ? guess_ : refined_guess(pieces_->c, pieces_->g, guess_);
+    return digits + 2 <= guess_digits_ ? guess_ : refined();
   }
+
+  // The guess after Newton steps with the exact value of the polynomial.
+  long double refined() const { return refined_guess(pieces_->c, pieces_->g, guess_); }
+  const Guesses& guesses() const { return pieces_->g; }
 
  private:
   std::shared_ptr<const Pieces> pieces_;
@@ -135,8 +139,14 @@ class PieceRoot final : public Quantity {
 // u = -b/(2a) - r/2, so u > x exactly where r < -b/a - 2x.
 class PairRealPart final : public Quantity {
  public:
-  PairRealPart(std::shared_ptr<const PieceRoot> root, Integer a, Integer b, long double guess)
-      : root_(std::move(root)), a_(std::move(a)), b_(std::move(b)), guess_(guess) {}
+  // guess_digits: about how many significant digits of u the guess holds.
+  PairRealPart(std::shared_ptr<const PieceRoot> root, Integer a, Integer b, long double guess,
+               int guess_digits)
+      : root_(std::move(root)),
+        a_(std::move(a)),
+        b_(std::move(b)),
+        guess_(guess),
+        guess_digits_(guess_digits) {}
 
   int compare(const Rational& x) const override {
     return -root_->compare({-b_ * x.den - 2 * a_ * x.num, a_ * x.den});
@@ -144,10 +154,17 @@ class PairRealPart final : public Quantity {
 
   long double guess() const override { return guess_; }
 
+  // u follows r, so a refined r gives u the digits that r's guess lacked.
+  long double guess_for(int digits) const override {
+    return digits <= guess_digits_ ? guess_
+                                   : pair_guesses(root_->guesses(), root_->refined()).first;
+  }
+
  private:
   std::shared_ptr<const PieceRoot> root_;
   Integer a_, b_;
   long double guess_;
+  int guess_digits_;
 };
 
 // The imaginary part v > 0 of a cubic's complex pair. With p3 = 3ac - b^2 and
@@ -157,14 +174,18 @@ class PairRealPart final : public Quantity {
 // q3 = 0 (the real root is u), so for q3 != 0, v > x exactly where W(a^2 x^2) > 0.
 class PairImaginaryPart final : public Quantity {
  public:
-  // w0 = 4 p3^3 + q3^2, with p3 and its square.
-  PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& p3_squared, Integer w0,
-                    long double guess)
+  // w0 = 4 p3^3 + q3^2, with p3, its square and its cube; guess_digits: about
+  // how many significant digits of v the guess holds.
+  PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& p3_squared,
+                    Integer p3_cubed, Integer w0, long double guess, int guess_digits)
       : a_squared_(a * a),
+        p3_(p3),
+        p3_cubed_(std::move(p3_cubed)),
         square_term_(864 * p3),
         linear_term_(-108 * p3_squared),
         constant_(std::move(w0)),
-        guess_(guess) {}
+        guess_(guess),
+        guess_digits_(guess_digits) {}
 
   // W(a^2 n^2 / m^2) m^6 for x = n / m.
   int compare(const Rational& x) const override {
@@ -181,9 +202,17 @@ class PairImaginaryPart final : public Quantity {
 
   long double guess() const override { return guess_; }
 
+  // Where the products of the roots cancel v's digits, Newton on W restores them.
+  long double guess_for(int digits) const override {
+    return digits <= guess_digits_
+               ? guess_
+               : refined_pair_imaginary_guess(a_squared_, p3_, p3_cubed_, constant_, guess_);
+  }
+
  private:
-  Integer a_squared_, square_term_, linear_term_, constant_;
+  Integer a_squared_, p3_, p3_cubed_, square_term_, linear_term_, constant_;
   long double guess_;
+  int guess_digits_;
 };
 
 }  // namespace cubic::exact

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "exact/guesses.hpp"
@@ -15,6 +16,16 @@ namespace {
 // A real root nearer another than 10^-6 of its size gives the pair beside it
 // fewer than 13 digits unless it is refined.
 constexpr int kNearRootDigits = 6;
+
+// The digits that a guess computed from terms of size `terms` loses where
+// it is of size `result`: 1e6, 1 -> 6. All of them where result is 0.
+int lost_digits(long double terms, long double result) {
+  const long double ratio = terms / result;
+  if (!(ratio < std::numeric_limits<long double>::infinity())) {
+    return kGuessDigits;
+  }
+  return static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0L))));
+}
 
 // The roots, by degree. c[0] > 0 and c[n] != 0 throughout: the zero roots are
 // divided out first.
@@ -96,20 +107,27 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   }
   // The pair's guesses come from r: refined where it is ill-conditioned.
   long double r = one_real_guess(g);
-  if (guess_digits(g, r) < kGuessDigits - kNearRootDigits) {
+  int r_digits = guess_digits(g, r);
+  if (r_digits < kGuessDigits - kNearRootDigits) {
     r = refined_guess(c, g, r);
+    r_digits = kGuessDigits;
   }
   const auto root =
       std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}, g}), 0, r);
   const auto [u_guess, v_guess] = pair_guesses(g, r);
-  const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess);
+  const auto u = std::make_shared<PairRealPart>(
+      root, a, b, u_guess, r_digits - lost_digits(std::fabs(r), 2 * std::fabs(u_guess)));
   std::shared_ptr<const Quantity> v;
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
     const long double from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
-    v = std::make_shared<PairImaginaryPart>(a, p3, p3_squared, minus_discriminant,
-                                            std::isnan(from_w) ? v_guess : from_w);
+    const bool by_w = !std::isnan(from_w);
+    const long double modulus_squared = u_guess * u_guess + v_guess * v_guess;
+    const int v_digits =
+        by_w ? kGuessDigits : r_digits - lost_digits(modulus_squared, v_guess * v_guess);
+    v = std::make_shared<PairImaginaryPart>(a, p3, p3_squared, p3_cubed, minus_discriminant,
+                                            by_w ? from_w : v_guess, v_digits);
   }
   out.push_back(real_root(root));
   out.push_back({u, v, false});
