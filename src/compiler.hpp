@@ -61,8 +61,8 @@ class Uint128 {
     const std::uint64_t middle = (p00 >> 32) + (p01 & mask) + (p10 & mask);
     Uint128 out;
     out.low_ = (middle << 32) | (p00 & mask);
-    out.high_ = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32) + x.high_ * y.low_ +
-                x.low_ * y.high_;
+    out.high_ =
+        p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32) + x.high_ * y.low_ + x.low_ * y.high_;
     return out;
   }
   constexpr Uint128& operator*=(Uint128 y) { return *this = *this * y; }

@@ -158,7 +158,8 @@ void cube_roots(Arithmetic& op, Complex u_cubed, Complex v_cubed, Complex sq, Co
                 Complex& v) {
   u = principal_cube_root(op, u_cubed);
   if (needs_real_v(u_cubed, v_cubed)) {
-    v = real_cube_root<MathFor<Arithmetic>>(v_cubed);  // the pairing repair: a different value, on purpose
+    v = real_cube_root<MathFor<Arithmetic>>(
+        v_cubed);  // the pairing repair: a different value, on purpose
   } else if (sq.real() == 0) {
     // A chosen result: sq on the imaginary axis makes the radicands conjugate
     // (up to the sign of a zero real part, which atan2 maps to the conjugate

@@ -27,9 +27,15 @@ const double kNegativeSignalling = from_bits(0xFFF0000000000abc);
 
 // Every class of argument, NaNs of both signs, payloads and quietness.
 std::vector<double> grid() {
-  return {kDefaultNan, kPlusNan, kPayloadNan, kNegativePayloadNan, kSignalling, kNegativeSignalling,
-          kInf,        -kInf,    0.0,         -0.0,                2.0,         -2.0,
-          0.5,         1.0,      -1.0,        5e-324,              1e308,       -3.0};
+  return {kDefaultNan, kPlusNan,
+          kPayloadNan, kNegativePayloadNan,
+          kSignalling, kNegativeSignalling,
+          kInf,        -kInf,
+          0.0,         -0.0,
+          2.0,         -2.0,
+          0.5,         1.0,
+          -1.0,        5e-324,
+          1e308,       -3.0};
 }
 
 // The arithmetic by SSE2's rules, case by case: written out, for every target.
@@ -107,9 +113,9 @@ Pair call(MathFunction function, double x, double y) {
   return {PinnedMath::sin(x), LibraryMath::sin(x)};
 }
 
-const MathFunction kFunctions[] = {MathFunction::kSqrt,          MathFunction::kModulus,
-                                   MathFunction::kAtan2,         MathFunction::kCubeRootPower,
-                                   MathFunction::kCos,           MathFunction::kSin};
+const MathFunction kFunctions[] = {MathFunction::kSqrt,  MathFunction::kModulus,
+                                   MathFunction::kAtan2, MathFunction::kCubeRootPower,
+                                   MathFunction::kCos,   MathFunction::kSin};
 
 // The table is x86-64 glibc's results: checked there against its functions,
 // on every class of argument, so that it cannot drift from them.
@@ -127,8 +133,8 @@ TEST(PinnedMath, TableEqualsX8664GlibcOnEveryClassOfArgument) {
         used.insert(math_case_index(function, x, y));
         const Pair pair = call(function, x, y);
         EXPECT_TRUE(same_bits(pair.library, pair.guarded))
-            << "function " << static_cast<int>(function) << " at " << std::hex
-            << test::bits_of(x) << ", " << test::bits_of(y);
+            << "function " << static_cast<int>(function) << " at " << std::hex << test::bits_of(x)
+            << ", " << test::bits_of(y);
       }
     }
   }
@@ -154,8 +160,8 @@ TEST(PinnedMath, IsTheLibrarysFunctionOnNumbers) {
 
 // What the formula's NaN rows rest on, written out: the same on every target.
 TEST(PinnedMath, GivesX8664GlibcNans) {
-  EXPECT_TRUE(same_bits(std::complex<double>(kPlusNan, kPlusNan),
-                        PinnedMath::sqrt({kDefaultNan, 2.0})));
+  EXPECT_TRUE(
+      same_bits(std::complex<double>(kPlusNan, kPlusNan), PinnedMath::sqrt({kDefaultNan, 2.0})));
   EXPECT_TRUE(same_bits(std::complex<double>(kPlusNan, -kInf),
                         PinnedMath::sqrt({-kInf, kNegativePayloadNan})));
   EXPECT_TRUE(same_bits(kDefaultNan, PinnedMath::modulus({2.0, kDefaultNan})));
