@@ -105,13 +105,14 @@ TEST(CertifiedText, SquareRoots) {
 // at double precision, or a long double without a matching log10l, gives.
 class BadlyGuessed final : public Quantity {
  public:
-  BadlyGuessed(const Rational& value, long double guess) : value_(value), guess_(guess) {}
+  BadlyGuessed(const Rational& value, long double guess)
+      : value_(value), guess_(static_cast<Guess>(guess)) {}
   int compare(const Rational& x) const override { return value_.compare(x); }
-  long double guess() const override { return guess_; }
+  Guess guess() const override { return guess_; }
 
  private:
   RationalQuantity value_;
-  long double guess_;
+  Guess guess_;
 };
 
 TEST(CertifiedText, AnyGuessGivesTheSameDigits) {

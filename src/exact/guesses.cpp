@@ -8,31 +8,30 @@
 namespace cubic::exact {
 namespace {
 
-// long double's 64 significant bits.
-constexpr unsigned kGuessBits = 64;
-
-// |value| = mantissa * 2^exponent, with the top 64 bits of value.
-long double top_bits(const Integer& value, long& exponent) {
+// |value| = mantissa * 2^exponent, with the top kGuessBits bits of value.
+Guess top_bits(const Integer& value, long& exponent) {
+  constexpr auto kBits = static_cast<unsigned>(kGuessBits);
+  static_assert(kBits <= 64, "the top bits fit an unsigned long long");
   const Integer magnitude = abs(value);
   const unsigned top = static_cast<unsigned>(msb(magnitude));
-  const unsigned shift = top >= kGuessBits ? top - kGuessBits + 1 : 0;
+  const unsigned shift = top >= kBits ? top - kBits + 1 : 0;
   exponent = static_cast<long>(shift);
-  return static_cast<long double>(static_cast<unsigned long long>(magnitude >> shift));
+  return static_cast<Guess>(static_cast<unsigned long long>(magnitude >> shift));
 }
 
-long double value_at(const Guesses& g, long double x) {
-  long double sum = g[0];
+Guess value_at(const Guesses& g, Guess x) {
+  Guess sum = g[0];
   for (std::size_t i = 1; i < g.size(); ++i) {
     sum = sum * x + g[i];
   }
   return sum;
 }
 
-long double slope_at(const Guesses& g, long double x) {
+Guess slope_at(const Guesses& g, Guess x) {
   const std::size_t degree = g.size() - 1;
-  long double sum = static_cast<long double>(degree) * g[0];
+  Guess sum = static_cast<Guess>(degree) * g[0];
   for (std::size_t i = 1; i < degree; ++i) {
-    sum = sum * x + static_cast<long double>(degree - i) * g[i];
+    sum = sum * x + static_cast<Guess>(degree - i) * g[i];
   }
   return sum;
 }
@@ -41,15 +40,15 @@ constexpr int kNewtonSteps = 8;
 
 // Newton steps from x for as long as they shrink |P(x)|: the closed formulas
 // lose digits where roots cluster or where their terms cancel.
-long double polished(const Guesses& g, long double x) {
-  long double best = std::fabs(value_at(g, x));
+Guess polished(const Guesses& g, Guess x) {
+  Guess best = std::fabs(value_at(g, x));
   for (int step = 0; step < kNewtonSteps && best != 0; ++step) {
-    const long double slope = slope_at(g, x);
+    const Guess slope = slope_at(g, x);
     if (slope == 0 || !std::isfinite(slope)) {
       break;
     }
-    const long double next = x - value_at(g, x) / slope;
-    const long double size = std::fabs(value_at(g, next));
+    const Guess next = x - value_at(g, x) / slope;
+    const Guess size = std::fabs(value_at(g, next));
     if (!(size < best)) {
       break;
     }
@@ -62,21 +61,21 @@ long double polished(const Guesses& g, long double x) {
 // x = t - shift turns g into t^3 + p t + q (the solver's depressed cubic
 // writes t^3 + 3pt + 2q).
 struct GuessedDepressed {
-  long double shift, p, q;
+  Guess shift, p, q;
 };
 
 GuessedDepressed depressed(const Guesses& g) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  const long double shift = b / 3;
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess d = g[3] / g[0];
+  const Guess shift = b / 3;
   return {shift, c - b * shift, (2 * shift * shift - c) * shift + d};
 }
 
 // The sum of |g[i] x^(n-i)|, the size of the terms of P(x): 1, -3, 2 at 2 -> 12.
-long double terms_size(const Guesses& g, long double x) {
-  long double size = 0;
-  long double power = 1;
+Guess terms_size(const Guesses& g, Guess x) {
+  Guess size = 0;
+  Guess power = 1;
   for (std::size_t i = g.size(); i-- > 0; power *= x) {
     size += std::fabs(g[i] * power);
   }
@@ -84,12 +83,12 @@ long double terms_size(const Guesses& g, long double x) {
 }
 
 // |P(x)| relative to its terms' sizes: near a real root only the rounding's.
-long double relative_residual(const Guesses& g, long double x) {
+Guess relative_residual(const Guesses& g, Guess x) {
   return std::fabs(value_at(g, x)) / terms_size(g, x);
 }
 
 // Of two guesses for one root, the one that is a root more nearly.
-long double better(const Guesses& g, long double x, long double y) {
+Guess better(const Guesses& g, Guess x, Guess y) {
   return relative_residual(g, y) < relative_residual(g, x) ? y : x;
 }
 
@@ -97,36 +96,36 @@ long double better(const Guesses& g, long double x, long double y) {
 // their product -D/r and their sum -B - r or (C - product)/r, whichever
 // cancels less: where r is far larger than they are, the closed formulas
 // leave them few digits. Roots 1e6, 2e-3, 1e-9 with r = 1e6 -> 2e-3, 1e-9.
-std::array<long double, 2> beside(const Guesses& g, long double r) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double product = -(g[3] / g[0]) / r;
+std::array<Guess, 2> beside(const Guesses& g, Guess r) {
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess product = -(g[3] / g[0]) / r;
   const bool sum_is_better =
       std::fabs(b) + std::fabs(r) <= (std::fabs(c) + std::fabs(product)) / std::fabs(r);
-  const long double sum = sum_is_better ? -b - r : (c - product) / r;
-  const long double root = std::sqrt(std::max(sum * sum - 4 * product, 0.0L));
-  const long double q = (sum + std::copysign(root, sum)) / 2;  // no cancellation
+  const Guess sum = sum_is_better ? -b - r : (c - product) / r;
+  const Guess root = std::sqrt(std::max(sum * sum - 4 * product, Guess{0}));
+  const Guess q = (sum + std::copysign(root, sum)) / 2;  // no cancellation
   if (q == 0) {
-    return {0.0L, 0.0L};
+    return {Guess{0}, Guess{0}};
   }
   return {polished(g, q), polished(g, product / q)};
 }
 
 // Beyond this ratio to the largest root, the trigonometric form computes a
 // root as a difference of terms of the largest one's size.
-constexpr long double kFarLarger = 256;
+constexpr Guess kFarLarger = 256;
 
 }  // namespace
 
-long double approximate(const Integer& num, const Integer& den) {
+Guess approximate(const Integer& num, const Integer& den) {
   assert(den != 0);
   if (num == 0) {
-    return 0.0L;
+    return Guess{0};
   }
   long num_exponent = 0;
   long den_exponent = 0;
-  const long double ratio = top_bits(num, num_exponent) / top_bits(den, den_exponent);
-  const long double magnitude = std::ldexp(ratio, static_cast<int>(num_exponent - den_exponent));
+  const Guess ratio = top_bits(num, num_exponent) / top_bits(den, den_exponent);
+  const Guess magnitude = std::ldexp(ratio, static_cast<int>(num_exponent - den_exponent));
   return (num.sign() < 0) != (den.sign() < 0) ? -magnitude : magnitude;
 }
 
@@ -143,14 +142,14 @@ Guesses guesses_of(const std::vector<Integer>& c) {
 }
 
 // Newton's error squares relative to the roots' distance, so a guess good to
-// 1/40 of it needs four steps for long double's 64 bits; farther out than a
+// 1/40 of it needs four steps for x87's 64 bits; farther out than a
 // near-triple root's spread it shrinks only by a third a step. The steps end
-// once a change is below long double's precision or no smaller than the last.
+// once a change is below the guess type's precision or no smaller than the last.
 constexpr int kExactNewtonSteps = 24;
 
 // P(x) exactly for x = m 2^e, over the power of two that g divides c by, as
-// a long double: sum c[i] m^(n-i) 2^(e(n-i)), scaled to an integer first.
-long double exact_value_at(const std::vector<Integer>& c, long long m, int e) {
+// a Guess: sum c[i] m^(n-i) 2^(e(n-i)), scaled to an integer first.
+Guess exact_value_at(const std::vector<Integer>& c, long long m, int e) {
   const std::size_t n = c.size() - 1;
   const long shift = e < 0 ? -static_cast<long>(e) : 0;  // the sum times 2^(shift n)
   Integer sum = 0;
@@ -168,31 +167,30 @@ long double exact_value_at(const std::vector<Integer>& c, long long m, int e) {
 
 // The two real roots of a quadratic, ascending: q = -(b + sign(b) sqrt(D)) / 2
 // has no cancellation, and the roots are q/a and c/q.
-std::array<long double, 2> two_real_guesses(const Guesses& g) {
+std::array<Guess, 2> two_real_guesses(const Guesses& g) {
   assert(g.size() == 3);
-  const long double d = g[1] * g[1] - 4 * g[0] * g[2];
-  const long double q = -(g[1] + std::copysign(std::sqrt(std::max(d, 0.0L)), g[1])) / 2;
-  const long double low = polished(g, q / g[0]);
-  const long double high = polished(g, g[2] / q);
+  const Guess d = g[1] * g[1] - 4 * g[0] * g[2];
+  const Guess q = -(g[1] + std::copysign(std::sqrt(std::max(d, Guess{0})), g[1])) / 2;
+  const Guess low = polished(g, q / g[0]);
+  const Guess high = polished(g, g[2] / q);
   return {std::min(low, high), std::max(low, high)};
 }
 
 // Three real roots, ascending, by the trigonometric form; the two beside the
 // largest from beside() where they are far smaller than it.
-std::array<long double, 3> three_real_guesses(const Guesses& g) {
+std::array<Guess, 3> three_real_guesses(const Guesses& g) {
   assert(g.size() == 4);
   const GuessedDepressed t = depressed(g);
-  const long double pi = 3.141592653589793238462643383279502884L;
-  const long double m = 2 * std::sqrt(std::max(-t.p / 3, 0.0L));
-  const long double angle = std::acos(std::clamp(3 * t.q / (t.p * m), -1.0L, 1.0L)) / 3;
-  std::array<long double, 3> x{};
+  const Guess pi = static_cast<Guess>(3.141592653589793238462643383279502884L);
+  const Guess m = 2 * std::sqrt(std::max(-t.p / 3, Guess{0}));
+  const Guess angle = std::acos(std::clamp(3 * t.q / (t.p * m), Guess{-1}, Guess{1})) / 3;
+  std::array<Guess, 3> x{};
   for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
     x[static_cast<std::size_t>(2 - k)] =
         polished(g, m * std::cos(angle - 2 * pi * k / 3) - t.shift);
   }
-  std::sort(x.begin(), x.end(),
-            [](long double p, long double q) { return std::fabs(p) > std::fabs(q); });
-  const std::array<long double, 2> small = beside(g, x[0]);
+  std::sort(x.begin(), x.end(), [](Guess p, Guess q) { return std::fabs(p) > std::fabs(q); });
+  const std::array<Guess, 2> small = beside(g, x[0]);
   if (std::fabs(x[0]) > kFarLarger * std::max(std::fabs(small[0]), std::fabs(small[1]))) {
     x[1] = small[0];
     x[2] = small[1];
@@ -203,16 +201,16 @@ std::array<long double, 3> three_real_guesses(const Guesses& g) {
 
 // The one real root, by Cardano's formula with the larger cube root; or,
 // where it is tiny beside the pair, as -D / |z|^2 with |z|^2 = C + r (B + r).
-long double one_real_guess(const Guesses& g) {
+Guess one_real_guess(const Guesses& g) {
   assert(g.size() == 4);
   const GuessedDepressed t = depressed(g);
-  const long double h = std::sqrt(std::max(t.q * t.q / 4 + t.p * t.p * t.p / 27, 0.0L));
-  const long double w = std::cbrt(t.q > 0 ? -t.q / 2 - h : -t.q / 2 + h);
-  const long double root = polished(g, (w != 0 ? w - t.p / (3 * w) : 0.0L) - t.shift);
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  long double small = c != 0 ? -d / c : 0.0L;
+  const Guess h = std::sqrt(std::max(t.q * t.q / 4 + t.p * t.p * t.p / 27, Guess{0}));
+  const Guess w = std::cbrt(t.q > 0 ? -t.q / 2 - h : -t.q / 2 + h);
+  const Guess root = polished(g, (w != 0 ? w - t.p / (3 * w) : Guess{0}) - t.shift);
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess d = g[3] / g[0];
+  Guess small = c != 0 ? -d / c : Guess{0};
   for (int step = 0; step < kNewtonSteps && std::isfinite(small); ++step) {
     small = -d / (c + small * (b + small));
   }
@@ -222,17 +220,17 @@ long double one_real_guess(const Guesses& g) {
 // The complex pair u +- iv beside the real root r, from the products of the
 // roots: |z|^2 = -d/(a r), and the sum or the pairwise products for u,
 // whichever cancels less.
-std::pair<long double, long double> pair_guesses(const Guesses& g, long double r) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  const long double modulus_squared = -d / r;
-  const long double by_sum = (-b - r) / 2;                          // 2u + r = -b/a
-  const long double by_products = (c - modulus_squared) / (2 * r);  // 2ur + |z|^2 = c/a
+std::pair<Guess, Guess> pair_guesses(const Guesses& g, Guess r) {
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess d = g[3] / g[0];
+  const Guess modulus_squared = -d / r;
+  const Guess by_sum = (-b - r) / 2;                          // 2u + r = -b/a
+  const Guess by_products = (c - modulus_squared) / (2 * r);  // 2ur + |z|^2 = c/a
   const bool sum_is_better =
       (std::fabs(b) + std::fabs(r)) / 2 <= (std::fabs(c) + modulus_squared) / (2 * std::fabs(r));
-  const long double u = sum_is_better ? by_sum : by_products;
-  return {u, std::sqrt(std::max(modulus_squared - u * u, 0.0L))};
+  const Guess u = sum_is_better ? by_sum : by_products;
+  return {u, std::sqrt(std::max(modulus_squared - u * u, Guess{0}))};
 }
 
 // The imaginary part v of the pair from the least root of W (see
@@ -241,72 +239,73 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
 // from its other roots near 1/4. Where v is tiny beside the real root, this
 // keeps the digits that the products of the roots cancel. NaN where W's
 // root is not near zero.
-long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
-                                 const Integer& w0) {
-  constexpr long double kNearZero = 1.0L / 1024;
+Guess pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                           const Integer& w0) {
+  constexpr Guess kNearZero = Guess{1} / 1024;
   if (p3.sign() == 0) {
-    return std::numeric_limits<long double>::quiet_NaN();
+    return std::numeric_limits<Guess>::quiet_NaN();
   }
-  const long double delta = approximate(w0, p3_cubed);
-  long double sigma = delta / 108;
+  const Guess delta = approximate(w0, p3_cubed);
+  Guess sigma = delta / 108;
   if (!(std::fabs(sigma) < kNearZero)) {
-    return std::numeric_limits<long double>::quiet_NaN();
+    return std::numeric_limits<Guess>::quiet_NaN();
   }
   for (int step = 0; step < 3; ++step) {  // Newton: the error squares each step
-    const long double value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
-    const long double slope = (-5184 * sigma + 1728) * sigma - 108;
+    const Guess value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
+    const Guess slope = (-5184 * sigma + 1728) * sigma - 108;
     sigma -= value / slope;
   }
   return std::sqrt(sigma * approximate(p3, a * a));
 }
 
-long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
-                                         const Integer& p3_cubed, const Integer& w0,
-                                         long double v) {
+Guess refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
+                                   const Integer& p3_cubed, const Integer& w0, Guess v) {
   if (p3.sign() == 0 || !std::isfinite(v) || v <= 0) {
     return v;
   }
-  const long double scale = approximate(p3, a_squared);  // v^2 / sigma
-  const long double sigma = v * v / scale;
+  const Guess scale = approximate(p3, a_squared);  // v^2 / sigma
+  const Guess sigma = v * v / scale;
   if (!std::isfinite(sigma) || sigma == 0) {
     return v;
   }
   const std::vector<Integer> w{-1728 * p3_cubed, 864 * p3_cubed, -108 * p3_cubed, w0};
-  const long double refined = refined_guess(w, guesses_of(w), sigma);
-  const long double square = refined * scale;
+  const Guess refined = refined_guess(w, guesses_of(w), sigma);
+  const Guess square = refined * scale;
   return std::isfinite(square) && square > 0 ? std::sqrt(square) : v;
 }
 
-int guess_digits(const Guesses& g, long double x) {
-  const long double condition = terms_size(g, x) / std::fabs(x * slope_at(g, x));
-  if (!(condition < std::numeric_limits<long double>::infinity())) {
+int guess_digits(const Guesses& g, Guess x) {
+  const Guess condition = terms_size(g, x) / std::fabs(x * slope_at(g, x));
+  if (!(condition < std::numeric_limits<Guess>::infinity())) {
     return 0;
   }
-  const long double lost = std::ceil(std::log10(std::max(condition, 1.0L)));
-  return std::max(0, kGuessDigits - static_cast<int>(std::min(lost, 1.0L * kGuessDigits)));
+  const Guess lost = std::ceil(std::log10(std::max(condition, Guess{1})));
+  return std::max(
+      0, kGuessDigits - static_cast<int>(std::min(lost, static_cast<Guess>(kGuessDigits))));
 }
 
-long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
+Guess refined_guess(const std::vector<Integer>& c, const Guesses& g, Guess x) {
   assert(c.size() == g.size() && c[0] != 0);
-  long double last_change = std::numeric_limits<long double>::infinity();
+  Guess last_change = std::numeric_limits<Guess>::infinity();
   for (int step = 0; step < kExactNewtonSteps; ++step) {
-    const long double slope = slope_at(g, x);
+    const Guess slope = slope_at(g, x);
     if (!std::isfinite(x) || x == 0 || slope == 0) {
       return x;
     }
     int e = 0;
-    const long double fraction = std::frexp(x, &e);  // x = fraction 2^e, |fraction| in [1/2, 1)
-    constexpr int kMantissaBits = 62;
+    const Guess fraction = std::frexp(x, &e);  // x = fraction 2^e, |fraction| in [1/2, 1)
+    // x's top bits as an integer m, at most 62 so that m fits a long long.
+    constexpr int kMantissaBits = std::min(kGuessBits, 62);
     const auto m = static_cast<long long>(std::ldexp(fraction, kMantissaBits));
-    const long double at = std::ldexp(static_cast<long double>(m), e - kMantissaBits);
-    const long double change = exact_value_at(c, m, e - kMantissaBits) / slope;
+    const Guess at = std::ldexp(static_cast<Guess>(m), e - kMantissaBits);
+    const Guess change = exact_value_at(c, m, e - kMantissaBits) / slope;
     if (!(std::fabs(change) < last_change)) {
       return x;  // no longer closing in: at the rounding's floor, or astray
     }
     last_change = std::fabs(change);
     x = at - change;
     if (std::fabs(change) <= std::ldexp(std::fabs(x), -kMantissaBits)) {
-      break;  // as near as long double holds
+      break;  // as near as the guess type holds
     }
   }
   return x;

@@ -1,9 +1,11 @@
-// Guesses for exact mode's search, in long double: its range holds every
-// root exact mode prints guesses for, and its precision is more than the
-// closed formulas keep. A guess decides only where the search starts.
+// Guesses for exact mode's search, in the widest floating type that the
+// hardware computes in. A guess decides only where the search starts: the
+// digits are certified whatever it is, so a guess beyond the type's range
+// or precision costs search steps, never a digit.
 #pragma once
 
 #include <array>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -11,44 +13,57 @@
 
 namespace cubic::exact {
 
-using Guesses = std::vector<long double>;  // g[0] x^n + ... + g[n]
+// x87's 80-bit long double on x86 (64 significant bits, in hardware);
+// elsewhere long double may be quadruple precision done in software, tens of
+// calls a step, and double is the widest fast type.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(CUBIC_GUESS_DOUBLE)
+using Guess = long double;
+#else
+using Guess = double;
+#endif
+static_assert(std::numeric_limits<Guess>::is_iec559 || std::numeric_limits<Guess>::digits == 64,
+              "a binary floating-point guess type");
+
+// The guess type's significant bits, and the decimal digits it holds at best:
+// floor(bits log10(2)), 19 for x87's 64 bits and 15 for double's 53.
+constexpr int kGuessBits = std::numeric_limits<Guess>::digits;
+constexpr int kGuessDigits = kGuessBits * 30103 / 100000;
+
+using Guesses = std::vector<Guess>;  // g[0] x^n + ... + g[n]
 
 // Near num / den (den != 0), also where either lies beyond the range of long
 // double; zero for num = 0. 3, 2 -> 1.5.
-long double approximate(const Integer& num, const Integer& den);
+Guess approximate(const Integer& num, const Integer& den);
 
-// Precondition: c[0] != 0. The polynomial's coefficients in long double,
+// Precondition: c[0] != 0. The polynomial's coefficients as guesses,
 // all divided by one power of two.
 Guesses guesses_of(const std::vector<Integer>& c);
 
 // Precondition: g is a quadratic. Guesses for its two real roots, ascending.
-std::array<long double, 2> two_real_guesses(const Guesses& g);
+std::array<Guess, 2> two_real_guesses(const Guesses& g);
 // Precondition: g is a cubic. Guesses for its three real roots, ascending.
-std::array<long double, 3> three_real_guesses(const Guesses& g);
+std::array<Guess, 3> three_real_guesses(const Guesses& g);
 // Precondition: g is a cubic. A guess for its one real root.
-long double one_real_guess(const Guesses& g);
-// The significant digits of a value that a long double guess holds at best.
-constexpr int kGuessDigits = 19;
-
+Guess one_real_guess(const Guesses& g);
 // About how many significant digits of a root of g its guess x holds: those
-// of long double less the ones that the root's condition, |terms of P| over
+// of the guess type less the ones that the root's condition, |terms of P| over
 // |x P'(x)|, loses to rounding. A root 10^-6 of its size from another: 13.
-int guess_digits(const Guesses& g, long double x);
+int guess_digits(const Guesses& g, Guess x);
 
 // Precondition: c is the polynomial that g guesses. x after Newton steps with
-// the exact value of P, which keeps the digits that P in long double loses to
+// the exact value of P, which keeps the digits that P in the guess type loses to
 // rounding where the root is ill-conditioned; about kGuessDigits of them.
-long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x);
+Guess refined_guess(const std::vector<Integer>& c, const Guesses& g, Guess x);
 // The complex pair u +- iv beside the real root r of a cubic: {u, v}.
-std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
+std::pair<Guess, Guess> pair_guesses(const Guesses& g, Guess r);
 // v of the pair from the least root of the pair's W, given a, p3, p3^3 and
 // w0 = 4 p3^3 + q3^2; NaN where that root is not near zero.
-long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
-                                 const Integer& w0);
+Guess pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                           const Integer& w0);
 // v after Newton steps with the exact value of W in sigma = a^2 v^2 / p3, whose
 // integer coefficients are -1728 p3^3, 864 p3^3, -108 p3^3 and w0; v itself
-// where p3 = 0 or where sigma lies beyond long double's range.
-long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
-                                         const Integer& p3_cubed, const Integer& w0, long double v);
+// where p3 = 0 or where sigma lies beyond the guess type's range.
+Guess refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
+                                   const Integer& p3_cubed, const Integer& w0, Guess v);
 
 }  // namespace cubic::exact

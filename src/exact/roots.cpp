@@ -19,12 +19,12 @@ constexpr int kNearRootDigits = 6;
 
 // The digits that a guess computed from terms of size `terms` loses where
 // it is of size `result`: 1e6, 1 -> 6. All of them where result is 0.
-int lost_digits(long double terms, long double result) {
-  const long double ratio = terms / result;
-  if (!(ratio < std::numeric_limits<long double>::infinity())) {
+int lost_digits(Guess terms, Guess result) {
+  const Guess ratio = terms / result;
+  if (!(ratio < std::numeric_limits<Guess>::infinity())) {
     return kGuessDigits;
   }
-  return static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0L))));
+  return static_cast<int>(std::ceil(std::log10(std::max(ratio, Guess{1}))));
 }
 
 // The roots, by degree. c[0] > 0 and c[n] != 0 throughout: the zero roots are
@@ -56,7 +56,7 @@ void quadratic_roots(const std::vector<Integer>& c, const Guesses& g, std::vecto
     out.push_back({u, v, true});
     return;
   }
-  const std::array<long double, 2> guess = two_real_guesses(g);
+  const std::array<Guess, 2> guess = two_real_guesses(g);
   const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}, g});
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 0, guess[0])));
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 1, guess[1])));
@@ -98,7 +98,7 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   }
   if (minus_discriminant.sign() < 0) {
     const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3, g});
-    const std::array<long double, 3> guess = three_real_guesses(g);
+    const std::array<Guess, 3> guess = three_real_guesses(g);
     for (int piece = 0; piece < 3; ++piece) {
       out.push_back(real_root(
           std::make_shared<PieceRoot>(pieces, piece, guess[static_cast<std::size_t>(piece)])));
@@ -106,7 +106,7 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
     return;
   }
   // The pair's guesses come from r: refined where it is ill-conditioned.
-  long double r = one_real_guess(g);
+  Guess r = one_real_guess(g);
   int r_digits = guess_digits(g, r);
   if (r_digits < kGuessDigits - kNearRootDigits) {
     r = refined_guess(c, g, r);
@@ -121,9 +121,9 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
-    const long double from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
+    const Guess from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
     const bool by_w = !std::isnan(from_w);
-    const long double modulus_squared = u_guess * u_guess + v_guess * v_guess;
+    const Guess modulus_squared = u_guess * u_guess + v_guess * v_guess;
     const int v_digits =
         by_w ? kGuessDigits : r_digits - lost_digits(modulus_squared, v_guess * v_guess);
     v = std::make_shared<PairImaginaryPart>(a, p3, p3_squared, p3_cubed, minus_discriminant,
