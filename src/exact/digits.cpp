@@ -148,7 +148,7 @@ Guess times_power_of_ten(Guess x, int k) {
 // A guess the search can start from: finite, positive and inside the bounds
 // that the bisection searches.
 bool usable(Guess guess) {
-  return std::isfinite(guess) && guess > 0 && std::abs(std::ilogb(guess)) <= kBoundExponent;
+  return isfinite(guess) && guess > 0 && std::abs(ilogb(guess)) <= kBoundExponent;
 }
 
 // Precondition: usable(guess). The cell the guess rounds to, near enough:
@@ -157,18 +157,18 @@ bool usable(Guess guess) {
 // runaway exponent.
 Cell guessed_cell(Guess guess, int digits) {
   assert(usable(guess));
-  int exponent = floor_log10_pow2_wide(std::ilogb(guess));  // floor(log10 guess) or one less
+  int exponent = floor_log10_pow2_wide(ilogb(guess));  // floor(log10 guess) or one less
   const Guess low = static_cast<Guess>(power_of_ten(digits - 1));
   const Guess high = static_cast<Guess>(power_of_ten(digits));
   Guess scaled = times_power_of_ten(guess, digits - 1 - exponent);
-  if (std::isfinite(scaled) && scaled >= high - Guess{0.5}) {
+  if (isfinite(scaled) && scaled >= high - Guess{0.5}) {
     scaled /= 10;
     ++exponent;
   }
-  if (!(scaled >= low) || !std::isfinite(scaled)) {  // a guess type with less range
+  if (!(scaled >= low) || !isfinite(scaled)) {  // a guess type with less range
     return {exponent, power_of_ten(digits - 1)};
   }
-  const auto mantissa = static_cast<std::uint64_t>(std::llround(scaled));
+  const auto mantissa = static_cast<std::uint64_t>(llround(scaled));
   if (mantissa >= power_of_ten(digits)) {
     return {exponent + 1, power_of_ten(digits - 1)};
   }
@@ -201,7 +201,7 @@ Dyadic bisected(const Quantity& value, Guess start, int bits) {
   int low = -kBoundExponent;  // 2^low < value < 2^high
   int high = kBoundExponent;
   if (usable(start)) {
-    const int exponent = std::clamp(std::ilogb(start), -kBoundExponent, kBoundExponent);
+    const int exponent = std::clamp(ilogb(start), -kBoundExponent, kBoundExponent);
     low = high = exponent;
     for (int widen = 1; low > -kBoundExponent && value.compare(power_of_two(low)) <= 0;
          widen *= 2) {

@@ -9,23 +9,39 @@
 #include <utility>
 #include <vector>
 
+#include "exact/double_double.hpp"
 #include "exact/integer.hpp"
 
 namespace cubic::exact {
 
 // x87's 80-bit long double on x86 (64 significant bits, in hardware);
 // elsewhere long double may be quadruple precision done in software, tens of
-// calls a step, and double is the widest fast type.
-#if (defined(__x86_64__) || defined(__i386__)) && !defined(CUBIC_GUESS_DOUBLE)
+// calls a step, and a pair of doubles with its own exponent takes its place:
+// double alone would lack the digits of a 17-digit guess and the range of the
+// roots beyond the doubles'.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(CUBIC_PORTABLE_GUESSES)
 using Guess = long double;
 #else
-using Guess = double;
+using Guess = DoubleDouble;
 #endif
-static_assert(std::numeric_limits<Guess>::is_iec559 || std::numeric_limits<Guess>::digits == 64,
-              "a binary floating-point guess type");
+// The guess type's functions, found for long double and DoubleDouble alike.
+using std::acos;
+using std::cbrt;
+using std::ceil;
+using std::copysign;
+using std::cos;
+using std::fabs;
+using std::frexp;
+using std::ilogb;
+using std::isfinite;
+using std::isnan;
+using std::ldexp;
+using std::llround;
+using std::log10;
+using std::sqrt;
 
 // The guess type's significant bits, and the decimal digits it holds at best:
-// floor(bits log10(2)), 19 for x87's 64 bits and 15 for double's 53.
+// floor(bits log10(2)), 19 for x87's 64 bits and 31 for double-double's 106.
 constexpr int kGuessBits = std::numeric_limits<Guess>::digits;
 constexpr int kGuessDigits = kGuessBits * 30103 / 100000;
 

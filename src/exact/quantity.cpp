@@ -30,7 +30,7 @@ int RationalRoot<kDegree>::compare(const Rational& x) const {
 template <int kDegree>
 Guess RationalRoot<kDegree>::guess() const {
   const Guess power = approximate(power_.num, power_.den);
-  return kDegree == 2 ? std::sqrt(power) : power;
+  return kDegree == 2 ? sqrt(power) : power;
 }
 
 template class RationalRoot<1>;

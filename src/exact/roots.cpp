@@ -24,7 +24,7 @@ int lost_digits(Guess terms, Guess result) {
   if (!(ratio < std::numeric_limits<Guess>::infinity())) {
     return kGuessDigits;
   }
-  return static_cast<int>(std::ceil(std::log10(std::max(ratio, Guess{1}))));
+  return static_cast<int>(ceil(log10(std::max(ratio, Guess{1}))));
 }
 
 // The roots, by degree. c[0] > 0 and c[n] != 0 throughout: the zero roots are
@@ -115,14 +115,14 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   const auto root =
       std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}, g}), 0, r);
   const auto [u_guess, v_guess] = pair_guesses(g, r);
-  const auto u = std::make_shared<PairRealPart>(
-      root, a, b, u_guess, r_digits - lost_digits(std::fabs(r), 2 * std::fabs(u_guess)));
+  const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess,
+                                                r_digits - lost_digits(fabs(r), 2 * fabs(u_guess)));
   std::shared_ptr<const Quantity> v;
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
     const Guess from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
-    const bool by_w = !std::isnan(from_w);
+    const bool by_w = !isnan(from_w);
     const Guess modulus_squared = u_guess * u_guess + v_guess * v_guess;
     const int v_digits =
         by_w ? kGuessDigits : r_digits - lost_digits(modulus_squared, v_guess * v_guess);
@@ -190,7 +190,7 @@ Roots exact_roots(const Polynomial& given) {
 Polynomial integers_of(const std::array<double, 4>& values) {
   constexpr std::size_t count = 4;
   constexpr int kSignificandBits = 53;
-  assert(std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }));
+  assert(std::all_of(values.begin(), values.end(), [](double v) { return isfinite(v); }));
   std::array<std::int64_t, count> mantissa{};
   std::array<int, count> exponent{};
   int least = 0;
@@ -199,8 +199,8 @@ Polynomial integers_of(const std::array<double, 4>& values) {
     if (values[i] == 0) {
       continue;
     }
-    const double fraction = std::frexp(values[i], &exponent[i]);
-    mantissa[i] = static_cast<std::int64_t>(std::ldexp(fraction, kSignificandBits));
+    const double fraction = frexp(values[i], &exponent[i]);
+    mantissa[i] = static_cast<std::int64_t>(ldexp(fraction, kSignificandBits));
     exponent[i] -= kSignificandBits;
     least = any ? std::min(least, exponent[i]) : exponent[i];
     any = true;
