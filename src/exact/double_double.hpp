@@ -235,7 +235,7 @@ class DoubleDouble {
   // hi + lo, |lo| small beside hi, times 2^exponent, brought to hi in [1, 2):
   // the power of two from the sum's bits, the library only for the extremes.
   static DoubleDouble normalized(double hi, double lo, int exponent) {
-    const double sum = hi + lo;
+    const double sum = lo == 0 ? hi : hi + lo;  // -0 + 0 would lose a zero's sign
     if (sum == 0 || !std::isfinite(sum)) {
       return raw(sum, 0, 0);
     }
