@@ -156,11 +156,11 @@ class DoubleDouble {
     if (x.hi_ <= 0 || !x.finite()) {
       return DoubleDouble(std::sqrt(x.hi_));
     }
-    const int odd = x.exponent_ & 1;
-    const DoubleDouble even = raw(x.hi_, x.lo_, odd);  // x 2^-(exponent - odd)
+    const bool odd = (x.exponent_ & 1) != 0;
+    const DoubleDouble even = raw(x.hi_, x.lo_, odd ? 1 : 0);  // x 2^-(exponent - odd)
     const DoubleDouble root(std::sqrt(even.hi_ * (odd ? 2.0 : 1.0)));
     const DoubleDouble better = root + (even - root * root) / (DoubleDouble(2) * root);
-    return ldexp(better, (x.exponent_ - odd) / 2);
+    return ldexp(better, (x.exponent_ - (odd ? 1 : 0)) / 2);
   }
   // Starting values: the polishing Newton steps of the guesses do the rest.
   friend DoubleDouble cbrt(const DoubleDouble& x) {
