@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,72 @@ TEST(UsageText, ListsEveryOptionOfTheTable) {
       "See man cubic for the details.\n",
       usage_text());
 }
+
+#ifndef _WIN32
+std::string file_text(const std::string& path) {
+  std::ifstream file(path);
+  EXPECT_TRUE(file.is_open()) << path;
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// "--digits" as groff writes it, with each hyphen a minus sign.
+std::string in_groff(std::string_view spelling) {
+  std::string out;
+  for (const char c : spelling) {
+    out += c == '-' ? std::string("\\-") : std::string(1, c);
+  }
+  return out;
+}
+
+// The tag lines of the manual's OPTIONS section: the line after each ".TP".
+std::vector<std::string> option_tags(const std::string& manual) {
+  std::istringstream lines(manual.substr(manual.find("\n.SH OPTIONS\n") + 1));
+  std::vector<std::string> tags;
+  std::string line;
+  std::getline(lines, line);
+  for (bool tagged = false; std::getline(lines, line) && line.rfind(".SH", 0) != 0;) {
+    if (tagged) {
+      tags.push_back(line);
+    }
+    tagged = line == ".TP";
+  }
+  return tags;
+}
+
+bool holds_word(const std::string& text, std::string_view word) {
+  const auto is_part = [](char c) {
+    return c == '-' || std::isalnum(static_cast<unsigned char>(c));
+  };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at == 0 || !is_part(text[at - 1])) && (end == text.size() || !is_part(text[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Each option of the table has its entry in the manual and is named in the README.
+TEST(OptionTable, TheManualAndTheReadmeNameEveryOption) {
+  const std::vector<std::string> tags = option_tags(file_text(CUBIC_SOURCE_DIR "/docs/cubic.1"));
+  const std::string readme = file_text(CUBIC_SOURCE_DIR "/README.md");
+  for (const OptionEntry& entry : kOptions) {
+    const auto described = std::find_if(tags.begin(), tags.end(), [&entry](const std::string& tag) {
+      const std::string words = " " + tag + " ";
+      return words.find(" " + in_groff(entry.spelling) + " ") != std::string::npos &&
+             words.find(in_groff(entry.short_spelling)) != std::string::npos &&
+             words.find(std::string(entry.argument)) != std::string::npos;
+    });
+    EXPECT_TRUE(described != tags.end()) << entry.spelling << " has no entry in the manual";
+    EXPECT_TRUE(holds_word(readme, entry.spelling)) << entry.spelling;
+    if (!entry.short_spelling.empty()) {
+      EXPECT_TRUE(holds_word(readme, entry.short_spelling)) << entry.short_spelling;
+    }
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace cubic
