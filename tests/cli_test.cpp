@@ -395,5 +395,43 @@ TEST(Cli, SeparatorComesFromTheNumericLocaleAlone) {
                                                 {{locpath, "LC_ALL=ps_AF.UTF-8"}}));
 }
 
+// The euro sign is the byte 0x80 in CP1252, the first byte beyond ASCII: the
+// separator is the character that byte stands for, not the byte's value.
+TEST(Cli, SeparatorOfTheFirstByteBeyondAscii) {
+  const char* path = std::getenv("CUBIC_TEST_LOCPATH");
+  ASSERT_NE(nullptr, path);
+  const std::string locpath = std::string("LOCPATH=") + path;
+  const std::vector<std::string> euro = {locpath, "LC_ALL=euro_point.CP1252"};
+  const std::vector<std::tuple<std::vector<std::string>, std::vector<std::string>, const char*>>
+      cases = {
+          {{"1\x80"
+            "5",
+            "-0\x80"
+            "25",
+            "0", "0"},
+           euro,
+           "1.5x^3+-0.25x^2+0x+0=0"},
+          {{"1.5", "0", "0", "0"}, euro, "1x^3+0x^2+0x+0=0"},
+          {{"1\xE2\x82\xAC"
+            "5",
+            "0", "0", "0"},
+           {locpath, "LC_NUMERIC=euro_point.CP1252", "LC_CTYPE=C.UTF-8"},
+           "1.5x^3+0x^2+0x+0=0"},
+      };
+  for (const auto& [arguments, environment, line] : cases) {
+    EXPECT_EQ(line, equation_line(arguments, {environment})) << testing::PrintToString(arguments);
+  }
+  // The character set's own byte in a message, as typed.
+  const test::RunResult strict = run_cubic({"--strict",
+                                            "1\x80"
+                                            "5x",
+                                            "0", "0", "0"},
+                                           {euro});
+  EXPECT_EQ(
+      "cubic: not a number: '1\x80"
+      "5x' (coefficient a)\n",
+      strict.err);
+}
+
 }  // namespace
 }  // namespace cubic
