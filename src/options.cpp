@@ -1,6 +1,7 @@
 #include "options.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform.hpp"
@@ -161,6 +162,13 @@ void warn_of_misplaced_words(const std::vector<std::wstring>& arguments, std::si
   }
 }
 
+// Appends the parts to out, in order.
+void append(std::string& out, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) {
+    out.append(part);
+  }
+}
+
 // " [--exact] [--strict] [--digits N]": the flags, then those that take an argument.
 std::string first_options_synopsis() {
   std::string flags;
@@ -168,8 +176,7 @@ std::string first_options_synopsis() {
   for (const OptionEntry& entry : kOptions) {
     if (entry.place == Place::kFirst) {
       std::string& group = entry.argument.empty() ? flags : with_argument;
-      group += " [" + std::string(entry.spelling) +
-               (entry.argument.empty() ? "" : " " + std::string(entry.argument)) + "]";
+      append(group, {" [", entry.spelling, entry.argument.empty() ? "" : " ", entry.argument, "]"});
     }
   }
   return flags + with_argument;
@@ -178,20 +185,21 @@ std::string first_options_synopsis() {
 // "Usage: cubic [--exact] ... a b c d", the stream's line and "--help | -h | --version".
 std::string synopsis() {
   const std::string first = first_options_synopsis();
-  std::string text = "Usage: cubic" + first + " a b c d\n";
+  std::string text;
+  append(text, {"Usage: cubic", first, " a b c d\n"});
   std::string alone;
   for (const OptionEntry& entry : kOptions) {
-    const std::string spelling = std::string(entry.spelling);
     if (entry.place == Place::kInstead) {
-      text += "       cubic" + first + " " + spelling + "\n";
+      append(text, {"       cubic", first, " ", entry.spelling, "\n"});
     } else if (entry.place == Place::kAlone) {
-      alone += (alone.empty() ? "" : " | ") + spelling;
+      append(alone, {alone.empty() ? "" : " | ", entry.spelling});
       if (!entry.short_spelling.empty()) {
-        alone += " | " + std::string(entry.short_spelling);
+        append(alone, {" | ", entry.short_spelling});
       }
     }
   }
-  return text + "       cubic " + alone + "\n";
+  append(text, {"       cubic ", alone, "\n"});
+  return text;
 }
 
 // "  -h, --help    print this text", one line an option.
@@ -200,14 +208,11 @@ std::string option_lines() {
   for (const OptionEntry& entry : kOptions) {
     std::string line = "  ";
     if (!entry.short_spelling.empty()) {
-      line += std::string(entry.short_spelling) + ", ";
+      append(line, {entry.short_spelling, ", "});
     }
-    line += std::string(entry.spelling);
-    if (!entry.argument.empty()) {
-      line += " " + std::string(entry.argument);
-    }
+    append(line, {entry.spelling, entry.argument.empty() ? "" : " ", entry.argument});
     line.resize(std::max(kHelpColumn, line.size() + 1), ' ');
-    text += line + std::string(entry.help) + "\n";
+    append(text, {line, entry.help, "\n"});
   }
   return text;
 }
@@ -247,20 +252,21 @@ Invocation parse_invocation(const std::vector<std::wstring>& arguments) {
 }
 
 std::string usage_text() {
-  return synopsis() +
-         "\n"
-         "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
-         "Prints the equation as it was read, then the three complex roots x0, x1\n"
-         "and x2 as (real,imaginary), one per line.\n"
-         "On a terminal the default mode warns of far-off roots; 2>/dev/null silences it.\n"
-         "\n" +
-         option_lines() +
-         "\n"
-         "Exit status: 0 on success, 1 if the output could not be written, the\n"
-         "input could not be read or a line of it was rejected, 2 for a usage\n"
-         "error or, with --exact, a coefficient beyond its digits or exponents,\n"
-         "and 3 with --exact when every number is a root.\n"
-         "See man cubic for the details.\n";
+  std::string text = synopsis();
+  append(text, {"\n"
+                "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
+                "Prints the equation as it was read, then the three complex roots x0, x1\n"
+                "and x2 as (real,imaginary), one per line.\n"
+                "On a terminal the default mode warns of far-off roots; 2>/dev/null silences it.\n"
+                "\n",
+                option_lines(),
+                "\n"
+                "Exit status: 0 on success, 1 if the output could not be written, the\n"
+                "input could not be read or a line of it was rejected, 2 for a usage\n"
+                "error or, with --exact, a coefficient beyond its digits or exponents,\n"
+                "and 3 with --exact when every number is a root.\n"
+                "See man cubic for the details.\n"});
+  return text;
 }
 
 }  // namespace cubic
