@@ -236,16 +236,14 @@ Invocation parse_invocation(const std::vector<std::wstring>& arguments) {
   }
   invocation.first_coefficient = i;
   invocation.mode = mode_of_rest(arguments, i, ended);
+  // What follows "--" was asked for as it stands: none of it is warned about.
   const std::size_t count = arguments.size() - i;
   if (invocation.mode == Mode::kUsageError) {
     invocation.error = too_few_coefficients_message(count);
-  }
-  if (ended) {
-    return invocation;  // what follows "--" was asked for as it stands
-  }
-  if (invocation.mode == Mode::kUsageError) {
-    warn_of_misplaced_words(arguments, count, "", invocation);
-  } else if (invocation.mode == Mode::kEquation && !settings.strict) {
+    if (!ended) {
+      warn_of_misplaced_words(arguments, count, "", invocation);
+    }
+  } else if (invocation.mode == Mode::kEquation && !ended && !settings.strict) {
     warn_of_misplaced_words(arguments, kCoefficients, "; read as a coefficient", invocation);
   }
   return invocation;
