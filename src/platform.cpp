@@ -192,9 +192,11 @@ void decode_into(std::string_view bytes, std::wstring& text, bool ascii_compatib
       continue;
     }
     wchar_t character = 0;
-    const std::size_t length = std::mbrtowc(&character, next, remaining, &state);
-    // 0: an embedded NUL; (size_t)-1: invalid; (size_t)-2: cut short at the end.
-    if (length == 0 || length > remaining) {
+    // A NUL (a stream's line may hold one) is a character like any control.
+    const std::size_t decoded = std::mbrtowc(&character, next, remaining, &state);
+    const std::size_t length = decoded == 0 ? 1 : decoded;
+    // (size_t)-1: invalid; (size_t)-2: cut short at the end.
+    if (length > remaining) {
       text[count++] = kCutOff;
       break;
     }

@@ -18,7 +18,8 @@ wchar_t decimal_separator();
 
 // Text in the current locale's multibyte encoding, up to its first byte
 // sequence that does not decode. What is cut off shows as one U+FFFD, which
-// no number contains, so that strict reading rejects the argument.
+// no number contains, so that strict reading rejects the argument. A NUL
+// byte is the character U+0000, and the text goes on after it.
 std::wstring decode(std::string_view bytes);
 
 // Replaces text by the decoding of bytes: as decode(), but reusing text's

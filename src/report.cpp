@@ -54,30 +54,6 @@ std::string report_text(double a, double b, double c, double d, const RootTriple
   return std::string(text, write_report(text, a, b, c, d, roots, digits));
 }
 
-std::string usage_text() {
-  return "Usage: cubic [--exact] [--strict] [--digits N] a b c d\n"
-         "       cubic [--exact] [--strict] [--digits N] -\n"
-         "       cubic --help | -h | --version\n"
-         "\n"
-         "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
-         "Prints the equation as it was read, then the three complex roots x0, x1\n"
-         "and x2 as (real,imaginary), one per line.\n"
-         "On a terminal the default mode warns of far-off roots; 2>/dev/null silences it.\n"
-         "\n"
-         "  -             read one equation a b c d per line of standard input\n"
-         "  --digits N    print N significant digits, 1 to 17 (default 6)\n"
-         "  --exact       print the true roots, every digit correctly rounded\n"
-         "  --strict      reject a coefficient that is not a number as a whole\n"
-         "  -h, --help    print this text\n"
-         "  --version     print the version\n"
-         "\n"
-         "Exit status: 0 on success, 1 if the output could not be written, the\n"
-         "input could not be read or a line of it was rejected, 2 for a usage\n"
-         "error or, with --exact, a coefficient beyond its digits or exponents,\n"
-         "and 3 with --exact when every number is a root.\n"
-         "See man cubic for the details.\n";
-}
-
 std::string version_text() { return "cubic " CUBIC_VERSION "\n"; }
 
 }  // namespace cubic

@@ -1,5 +1,5 @@
-// The texts the program writes: the report of one equation, and the usage
-// and version texts.
+// The texts the program writes: the report of one equation, and the
+// version text (the usage text comes with the options).
 #pragma once
 
 #include <cstddef>
@@ -79,7 +79,6 @@ char* write_report(char* out, double a, double b, double c, double d, const Root
 std::string report_text(double a, double b, double c, double d, const RootTriple& roots,
                         int digits = kDefaultDigits);
 
-std::string usage_text();
 std::string version_text();
 
 }  // namespace cubic

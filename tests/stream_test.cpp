@@ -234,13 +234,20 @@ TEST(Stream, LongLinesAreBounded) {
 
 // Strict messages show invisible and reordering characters escaped.
 TEST(Stream, StrictMessagesEscapeInvisibleText) {
-  const test::RunResult run = run_cubic({"--strict", "-"}, with_input("1\xE2\x80\xAE"
-                                                                      "2 3 4 5\n\xEF\xBB\xBF"
-                                                                      "1 2 3 4\n"));
+  const std::string input = std::string(
+                                "1\xE2\x80\xAE"
+                                "2 3 4 5\n\xEF\xBB\xBF"
+                                "1 2 3 4\n") +
+                            std::string(
+                                "1\0"
+                                "2 3 4 5\n",
+                                10);
+  const test::RunResult run = run_cubic({"--strict", "-"}, with_input(input));
   EXPECT_EQ("", run.out);
   EXPECT_EQ(
       "cubic: line 1: not a number: '1\\u202E2' (coefficient a)\n"
-      "cubic: line 2: not a number: '\\uFEFF1' (coefficient a)\n",
+      "cubic: line 2: not a number: '\\uFEFF1' (coefficient a)\n"
+      "cubic: line 3: not a number: '1\\x002' (coefficient a)\n",
       run.err);
 }
 
