@@ -111,7 +111,8 @@ class Stream {
 
   // On a terminal: the line's report goes out first, then its note.
   bool note_far_roots(const CoefficientTexts& texts, const EquationResult& result) {
-    const auto note = far_roots_note(result.coefficients, result.roots, texts, settings_.digits);
+    const auto note = far_roots_note(result.coefficients, result.roots, texts, settings_.digits,
+                                     settings_.separator);
     const auto shown = note ? far_roots_.line_note(line_number_, *note) : std::nullopt;
     if (shown) {
       output_.diagnostic(*shown);

@@ -9,15 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "equation.hpp"
+#include "exact/decimal_roots.hpp"
 #include "exact/digits.hpp"
-#include "exact/root_lines.hpp"
 #include "support/decimal_text.hpp"
+#include "support/exact_lines.hpp"
 #include "support/study_sets.hpp"
 
 namespace cubic::exact {
 namespace {
 
-Integer power_of_ten(unsigned k) { return boost::multiprecision::pow(Integer(10), k); }
+using test::certified_text;
+
+Integer power_of_ten(unsigned k) { return integer_power_of_ten(k); }
 
 // The exact value of a double, as a rational.
 Rational exactly(double value) {
@@ -145,9 +148,10 @@ TEST(CertifiedText, AnyGuessGivesTheSameDigits) {
 
 std::string root_lines(double a, double b, double c, double d, int digits = 6,
                        Search search = Search::kFromGuess) {
-  std::string out;
-  const Outcome outcome = append_root_lines(a, b, c, d, digits, out, search);
-  return outcome == Outcome::kRoots ? out : "outcome " + std::to_string(static_cast<int>(outcome));
+  Outcome outcome = Outcome::kAnswered;
+  const std::string out = test::exact_root_lines(a, b, c, d, digits, outcome, search);
+  return outcome == Outcome::kAnswered ? out
+                                       : "outcome " + std::to_string(static_cast<int>(outcome));
 }
 
 struct RootsCase {
@@ -232,9 +236,9 @@ TEST(ExactRoots, LowerDegrees) {
       {0, 0, 1, -297.0505, "x0=(297.05,0)\n"},
       {0, 1, 0, 0, "x0=(0,0)\nx1=(0,0)\n"},
       {0, 0, 0, 5, ""},
-      {0, 0, 0, -0.0, "outcome 1"},
-      {std::numeric_limits<double>::infinity(), 1, 1, 1, "outcome 2"},
-      {1, 1, std::numeric_limits<double>::quiet_NaN(), 1, "outcome 2"},
+      {0, 0, 0, -0.0, "outcome 2"},
+      {std::numeric_limits<double>::infinity(), 1, 1, 1, "outcome 5"},
+      {1, 1, std::numeric_limits<double>::quiet_NaN(), 1, "outcome 5"},
   });
 }
 
@@ -263,10 +267,11 @@ TEST(ExactRoots, BeyondTheDoubleRange) {
 std::string typed_report(const std::array<std::string, 4>& texts, int digits = 6) {
   const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
                                        test::decimal_text(texts[2]), test::decimal_text(texts[3])};
-  std::string out;
-  const Outcome outcome = append_exact_report(coefficients, digits, out);
-  return outcome == Outcome::kRoots ? out
-                                    : out + "outcome " + std::to_string(static_cast<int>(outcome));
+  Outcome outcome = Outcome::kAnswered;
+  const std::string out = test::exact_report(coefficients, digits, outcome);
+  return outcome == Outcome::kAnswered
+             ? out
+             : out + "outcome " + std::to_string(static_cast<int>(outcome));
 }
 
 struct TypedCase {
@@ -318,7 +323,7 @@ TEST(TypedCoefficients, BeyondTheDoublesRange) {
 
 TEST(TypedCoefficients, OnlyAZeroTextIsZero) {
   expect_typed({
-      {{"0", "-0", "0.000", "-0e9"}, 6, "0x^3+-0x^2+0x+-0=0\noutcome 1"},
+      {{"0", "-0", "0.000", "-0e9"}, 6, "0x^3+-0x^2+0x+-0=0\noutcome 2"},
       {{"-0.0", "0", "1", "-1e-400"}, 6, "-0x^3+0x^2+1x+-1e-400=0\nx0=(1e-400,0)\n"},
   });
 }
@@ -350,12 +355,12 @@ void expect_guesses_agree(const std::array<std::string, 4>& texts, int n) {
   const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
                                        test::decimal_text(texts[2]), test::decimal_text(texts[3])};
   const TypedPolynomial typed = typed_polynomial(coefficients);
-  ASSERT_EQ(Outcome::kRoots, typed.outcome);
+  ASSERT_EQ(Outcome::kAnswered, typed.outcome);
   const Roots found = exact_roots(typed.coefficients);
   std::string guessed;
   std::string bisected;
-  append_found_roots(found, n, Search::kFromGuess, guessed);
-  append_found_roots(found, n, Search::kBisection, bisected);
+  append_exact_root_lines(decimal_roots(found, n, Search::kFromGuess), guessed);
+  append_exact_root_lines(decimal_roots(found, n, Search::kBisection), bisected);
   EXPECT_EQ(guessed, bisected) << texts[0] << " " << texts[1] << " " << texts[2] << " " << texts[3]
                                << " with " << n << " digits";
 }
