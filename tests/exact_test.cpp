@@ -20,8 +20,6 @@ namespace {
 
 using test::certified_text;
 
-Integer power_of_ten(unsigned k) { return integer_power_of_ten(k); }
-
 // The exact value of a double, as a rational.
 Rational exactly(double value) {
   int exponent = 0;
@@ -54,8 +52,8 @@ void expect_texts(const std::vector<TextCase>& cases) {
 
 TEST(CertifiedText, ExactTiesGoAwayFromZero) {
   expect_texts({
-      {{1015625, power_of_ten(6)}, 6, "1.01563"},
-      {{-1015625, power_of_ten(6)}, 6, "-1.01563"},
+      {{1015625, integer_power_of_ten(6)}, 6, "1.01563"},
+      {{-1015625, integer_power_of_ten(6)}, 6, "-1.01563"},
       {{1, 512}, 6, "0.00195313"},  // 0.001953125
       {{1, 4}, 1, "0.3"},
       {{-1, 4}, 1, "-0.3"},
@@ -66,12 +64,12 @@ TEST(CertifiedText, ExactTiesGoAwayFromZero) {
 
 TEST(CertifiedText, CarriesIntoTheNextPowerOfTen) {
   expect_texts({
-      {{1999999, 2}, 6, "1e+006"},                  // 999999.5
-      {{9999995, power_of_ten(5)}, 6, "100"},       // 99.99995, below 100 the cells are finer
-      {{99999949, power_of_ten(6)}, 6, "99.9999"},  // 99.999949
-      {{99999995, power_of_ten(12)}, 6, "0.0001"},  // 9.9999995e-5
-      {{9999994999, power_of_ten(14)}, 6, "9.99999e-005"},
-      {{999999999999999995, power_of_ten(18)}, 17, "1"},
+      {{1999999, 2}, 6, "1e+006"},                     // 999999.5
+      {{9999995, integer_power_of_ten(5)}, 6, "100"},  // 99.99995, below 100 the cells are finer
+      {{99999949, integer_power_of_ten(6)}, 6, "99.9999"},  // 99.999949
+      {{99999995, integer_power_of_ten(12)}, 6, "0.0001"},  // 9.9999995e-5
+      {{9999994999, integer_power_of_ten(14)}, 6, "9.99999e-005"},
+      {{999999999999999995, integer_power_of_ten(18)}, 17, "1"},
   });
 }
 
@@ -90,9 +88,9 @@ TEST(CertifiedText, DoublesPrintTheirExactValue) {
 
 TEST(CertifiedText, BeyondTheDoubleRange) {
   expect_texts({
-      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
-      {{1, power_of_ten(1000)}, 6, "1e-1000"},
-      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+      {{integer_power_of_ten(631) * 363857, integer_power_of_ten(5)}, 6, "3.63857e+631"},
+      {{1, integer_power_of_ten(1000)}, 6, "1e-1000"},
+      {{-7, integer_power_of_ten(4000)}, 3, "-7e-4000"},
   });
 }
 
@@ -101,7 +99,7 @@ TEST(CertifiedText, SquareRoots) {
   // 1.4142135623730950488: the seventeenth digit is a zero, and is dropped.
   EXPECT_EQ("1.414213562373095", certified_text(SquareRootQuantity({2, 1}), 17));
   EXPECT_EQ("0.5", certified_text(SquareRootQuantity({1, 4}), 6));
-  EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({power_of_ten(600), 1}), 6));
+  EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({integer_power_of_ten(600), 1}), 6));
 }
 
 // An exact rational with a wrong guess, as an emulator that runs long double
@@ -134,8 +132,8 @@ TEST(CertifiedText, AnyGuessGivesTheSameDigits) {
   };
   const TextCase values[] = {
       {{1, 3}, 17, "0.33333333333333333"},
-      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
-      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+      {{integer_power_of_ten(631) * 363857, integer_power_of_ten(5)}, 6, "3.63857e+631"},
+      {{-7, integer_power_of_ten(4000)}, 3, "-7e-4000"},
       {exactly(DBL_MAX), 1, "2e+308"},
   };
   for (const TextCase& row : values) {

@@ -57,11 +57,6 @@ FullDecimal decimal_of(const DecimalText& text) {
   return out;
 }
 
-Integer power_of_ten(std::int64_t k) {
-  assert(k >= 0);
-  return integer_power_of_ten(static_cast<unsigned>(k));
-}
-
 // The first 17 digits of 2^1024 - 2^970, the least value that reads as
 // infinity; its digits go on, so a decimal of 17 digits or fewer is beyond
 // it when its digits, padded with zeros, are larger.
@@ -144,7 +139,7 @@ TypedPolynomial typed_polynomial(const DecimalText (&coefficients)[4]) {
     any = true;
   }
   // Each coefficient is its integer over 10^-least (or times 10^least).
-  const Integer scale = power_of_ten(least < 0 ? -least : least);
+  const Integer scale = integer_power_of_ten(static_cast<unsigned>(least < 0 ? -least : least));
   for (std::size_t i = 0; i < 4; ++i) {
     if (decimals[i].digits.empty()) {
       continue;
@@ -153,7 +148,8 @@ TypedPolynomial typed_polynomial(const DecimalText (&coefficients)[4]) {
     if (coefficients[i].negative) {
       digits = -digits;
     }
-    typed.coefficients[i] = digits * power_of_ten(decimals[i].power - least);
+    typed.coefficients[i] =
+        digits * integer_power_of_ten(static_cast<unsigned>(decimals[i].power - least));
     typed.exact[i] = least < 0 ? Rational{typed.coefficients[i], scale}
                                : Rational{typed.coefficients[i] * scale, Integer(1)};
   }
