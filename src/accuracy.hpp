@@ -64,6 +64,8 @@ class FarRootsTally {
  public:
   static constexpr std::size_t kShown = 3;
 
+  // Whether the next note is one of the first kShown, which line_note shows.
+  bool shows_next() const { return notes_ < kShown; }
   // "line 7: " + note for the first kShown notes; nothing after them.
   std::optional<std::string> line_note(std::size_t line, const std::string& note);
   // "2 more lines had roots far from the true ones", where notes were held back.
