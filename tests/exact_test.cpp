@@ -422,5 +422,49 @@ TEST(ExactRoots, BisectionAgreesWithTheGuesses) {
   }
 }
 
+// Every digit of a double, and of a typed text, without leading or trailing
+// zeros; the caps on their digits and exponents.
+TEST(FullDecimal, EveryDigitOfADoubleAndOfAText) {
+  struct Case {
+    double value;
+    bool negative;
+    std::string digits;
+    std::int64_t power;
+  };
+  const std::vector<Case> cases = {
+      {0.375, false, "375", -3},
+      {-0.0, true, "", 0},
+      {1e20, false, "1", 20},
+      {-3, true, "3", 0},
+      {0.1, false, "1000000000000000055511151231257827021181583404541015625", -55},
+      {DBL_MAX, false,
+       "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586"
+       "3276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549"
+       "0090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738"
+       "177180919299881250404026184124858368",
+       0},
+  };
+  for (const Case& row : cases) {
+    const FullDecimal full = full_decimal(row.value);
+    EXPECT_EQ(row.negative, full.negative) << row.value;
+    EXPECT_EQ(row.digits, full.digits) << row.value;
+    EXPECT_EQ(row.power, full.power) << row.value;
+  }
+  const FullDecimal tiny = full_decimal(5e-324);
+  EXPECT_EQ(751U, tiny.digits.size());
+  EXPECT_EQ(-1074, tiny.power);
+  EXPECT_TRUE(within_caps(tiny));
+
+  const FullDecimal typed = full_decimal(test::decimal_text("-0012.500e-3"));
+  EXPECT_TRUE(typed.negative);
+  EXPECT_EQ("125", typed.digits);
+  EXPECT_EQ(-4, typed.power);
+  EXPECT_TRUE(within_caps(full_decimal(test::decimal_text("1e400"))));
+  EXPECT_FALSE(within_caps(full_decimal(test::decimal_text("1e401"))));
+  EXPECT_FALSE(within_caps(full_decimal(test::decimal_text("1e-401"))));
+  EXPECT_TRUE(within_caps(full_decimal(test::decimal_text("0." + std::string(1000, '7')))));
+  EXPECT_FALSE(within_caps(full_decimal(test::decimal_text("0." + std::string(1001, '7')))));
+}
+
 }  // namespace
 }  // namespace cubic::exact
