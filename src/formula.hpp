@@ -8,7 +8,7 @@
 #include <cmath>
 #include <complex>
 
-#include "solver.hpp"
+#include "roots.hpp"
 
 namespace cubic::formula {
 

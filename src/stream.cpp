@@ -109,11 +109,20 @@ class Stream {
     return !output_.failed();
   }
 
-  // On a terminal: the line's report goes out first, then its note.
+  // On a terminal: the line's report goes out first, then its note. Only a
+  // note that is shown needs its command, which costs exact solves.
   bool note_far_roots(const CoefficientTexts& texts, const EquationResult& result) {
-    const auto note = far_roots_note(result.coefficients, result.roots, texts, settings_.digits);
-    const auto shown = note ? far_roots_.line_note(line_number_, *note) : std::nullopt;
-    if (shown) {
+    const auto [a, b, c, d] = result.coefficients;
+    const FarRoots roots = far_roots(a, b, c, d, result.roots, settings_.digits);
+    if (!roots.any()) {
+      return !output_.failed();
+    }
+    const std::string note =
+        far_roots_.shows_next()
+            ? far_roots_text(roots, exact_command(texts, result.coefficients, settings_.digits,
+                                                  settings_.separator))
+            : std::string();
+    if (const auto shown = far_roots_.line_note(line_number_, note)) {
       output_.diagnostic(*shown);
     }
     return !output_.failed();

@@ -9,6 +9,7 @@
 
 #include "equation.hpp"
 #include "report.hpp"
+#include "solver.hpp"
 #include "support/bits.hpp"
 
 namespace cubic {
