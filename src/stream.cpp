@@ -80,6 +80,7 @@ class Stream {
     if (result.outcome != Outcome::kAnswered) {
       return reject(outcome_message(texts, result));
     }
+    output_.end_report();
     if (note_far_roots_ && !note_far_roots(texts, result)) {
       return false;
     }

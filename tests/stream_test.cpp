@@ -1,4 +1,5 @@
 // "cubic -" end to end: reports, diagnostics and exit status of a stream.
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -263,31 +265,81 @@ TEST(Stream, FailedWriteStopsAtOnce) {
       << run.err;
 }
 
-// A signal that ends the program waits for the block of reports being
-// written: the output file ends with a whole report, whenever it comes.
+// Whether out is whole copies of report, or nothing (a signal before the first).
+::testing::AssertionResult WholeReports(const std::string& out, const std::string& report) {
+  if (out.size() % report.size() != 0 ||
+      (!out.empty() && out.compare(out.size() - report.size(), report.size(), report) != 0)) {
+    return ::testing::AssertionFailure() << out.size() << " bytes, not whole reports";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string repeated_lines(const std::string& line, int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) {
+    lines += line;
+  }
+  return lines;
+}
+
+// A signal that ends the program ends the output after a whole report,
+// whenever it comes: into a file, and into a pipe that is being read.
 TEST(Stream, SignalsEndTheOutputBetweenReports) {
   const std::string report = kCubicReport;
-  std::string lines;
-  for (int i = 0; i < 5000; ++i) {
-    lines += "1 -6 11 -6\n";
-  }
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    char path[] = "/tmp/cubic-signal-XXXXXX";
-    const int file = mkstemp(path);
-    ASSERT_GE(file, 0);
-    close(file);
-    test::CoProcess cubic({"-"}, path);
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
-      cubic.write(lines);
+  const std::string lines = repeated_lines("1 -6 11 -6\n", 5000);
+  std::mt19937 random(20261225);
+  for (const bool into_file : {true, false}) {
+    for (int run = 0; run < 40; ++run) {
+      const int signal = std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[run % 3];
+      char path[] = "/tmp/cubic-signal-XXXXXX";
+      const int file = mkstemp(path);
+      ASSERT_GE(file, 0);
+      close(file);
+      test::CoProcess cubic({"-"}, into_file ? path : nullptr);
+      std::string piped;
+      std::thread reader;
+      if (!into_file) {
+        reader = std::thread([&piped, &cubic] {
+          char buffer[4096];
+          ssize_t count = 0;
+          while ((count = read(cubic.output(), buffer, sizeof buffer)) > 0) {
+            piped.append(buffer, static_cast<std::size_t>(count));
+          }
+        });
+      }
+      const auto start = std::chrono::steady_clock::now();
+      const auto lasting =
+          std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 60)(random));
+      do {
+        cubic.write(lines);
+      } while (std::chrono::steady_clock::now() - start < lasting);
+      EXPECT_EQ(signal, cubic.end_with_unread_output(signal, std::chrono::seconds(10)));
+      if (reader.joinable()) {
+        reader.join();
+      }
+      std::ifstream in(path, std::ios::binary);
+      const std::string out = into_file ? std::string(std::istreambuf_iterator<char>(in),
+                                                      std::istreambuf_iterator<char>())
+                                        : piped;
+      unlink(path);
+      EXPECT_TRUE(WholeReports(out, report)) << (into_file ? "file" : "pipe") << ", " << signal;
     }
-    EXPECT_EQ(signal, cubic.end_with(signal));
-    std::ifstream in(path, std::ios::binary);
-    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    unlink(path);
-    EXPECT_LT(0u, out.size()) << signal;
-    EXPECT_EQ(0u, out.size() % report.size()) << signal << ": " << out.size() << " bytes";
-    EXPECT_EQ(report, out.substr(out.size() - std::min(out.size(), report.size()))) << signal;
+  }
+}
+
+// A reader that has stopped reading keeps a write to its pipe waiting; each
+// ending signal still ends the program at once (the bound is generous for
+// slow builds), and the pipe then holds whole reports.
+TEST(Stream, SignalsEndTheProgramWhileAStalledReaderKeepsItWaiting) {
+  const std::string report = kCubicReport;
+  // Less than the input pipe holds, and far more reports than the output pipe does.
+  const std::string lines = repeated_lines("1 -6 11 -6\n", 5000);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    test::CoProcess cubic({"-"});
+    cubic.write(lines);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // until the pipe is full
+    EXPECT_EQ(signal, cubic.end_with_unread_output(signal, std::chrono::seconds(5))) << signal;
+    EXPECT_TRUE(WholeReports(cubic.rest_of_output(), report)) << signal;
   }
 }
 
