@@ -148,7 +148,7 @@ class HeldSignals {
 
   // A pending one ends the program here, with its own status.
   void let_through() const { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  void hold() const {
+  static void hold() {
     const sigset_t ending = ending_signals();
     sigprocmask(SIG_BLOCK, &ending, nullptr);
   }
@@ -194,7 +194,7 @@ bool write_in_chunks(std::string_view text, const std::vector<std::size_t>& repo
     const std::size_t end = chunk_end(report_ends, next, start);
     held.let_through();
     const bool written = write_all(STDOUT_FILENO, text.substr(start, end - start), reason);
-    held.hold();
+    HeldSignals::hold();
     if (!written) {
       return false;
     }
