@@ -110,11 +110,12 @@ class Stream {
     return !output_.failed();
   }
 
-  // On a terminal: the line's report goes out first, then its note.
+  // On a terminal: the line's report goes out first, then its note; where the
+  // report could not be written, no note follows it.
   bool note_far_roots(const CoefficientTexts& texts, const EquationResult& result) {
     const auto note = far_roots_note(result.coefficients, result.roots, texts, settings_.digits);
     const auto shown = note ? far_roots_.line_note(line_number_, *note) : std::nullopt;
-    if (shown) {
+    if (shown && output_.flush()) {
       output_.diagnostic(*shown);
     }
     return !output_.failed();

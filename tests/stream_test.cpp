@@ -182,6 +182,10 @@ TEST(Stream, LineEnds) {
       {"CR LF", with_input("1 -6 11 -6\r\n1 0 0 -8\r\n"), both, "", 0},
       {"CR, then LF in the next read", paced({"1 -6 11 -6\r", "\n1 0 0 -8\r", "\n1 2\n"}), both,
        "cubic: line 3: expected four coefficients, got 2\n", 1},
+      {"CR at a read's end, and no LF after it", paced({"1 -6 11 -6\r", "1 0 0 -8\n", "\nx\n"}),
+       both, "cubic: line 4: expected four coefficients, got 1\n", 1},
+      {"CR at a read's end, then the last line", paced({"1 -6 11 -6\r", "1 0 0 -8\n"}), both, "",
+       0},
       {"LF CR is two line ends", with_input("1 -6 11 -6\n\r1 2\n"), kCubicReport,
        "cubic: line 3: expected four coefficients, got 2\n", 1},
       {"a byte order mark at the start",
@@ -196,6 +200,21 @@ TEST(Stream, LineEnds) {
       {"a final short line without LF", with_input("9 9  5 6 7\n1 2 "),
        "9x^3+9x^2+5x+6=0\nx0=(-1.0657,0)\nx1=(0.0328485,0.790247)\nx2=(0.0328485,-0.790247)\n",
        "cubic: line 2: expected four coefficients, got 2\n", 1},
+  });
+}
+
+// Fields after the fourth are not read: a line of five, or of tens of
+// thousands, is answered as its first four.
+TEST(Stream, FieldsAfterTheFourthAreIgnored) {
+  std::string many = "1 0 0 -8";
+  for (int i = 0; i < 50000; ++i) {
+    many += i % 2 == 0 ? " x" : "\t-7";
+  }
+  expect_streams({
+      {"five fields", with_input("1 -6 11 -6 5\n"), kCubicReport, "", 0},
+      {"a fifth that is not a number", with_input("1 -6 11 -6 x\r"), kCubicReport, "", 0},
+      {"fifty thousand more", with_input(many + "\n" + many),
+       std::string(kEightReport) + kEightReport, "", 0},
   });
 }
 
