@@ -179,13 +179,12 @@ std::size_t chunk_end(const std::vector<std::size_t>& report_ends, std::size_t& 
   return end;
 }
 
-// Writes text in chunks of whole reports with the ending signals let
-// through only while a chunk is being written. On a pipe a chunk is written
-// all or nothing, so that a signal that comes while a stalled reader keeps it
-// waiting ends the program at once between two reports. A report longer
-// than PIPE_BUF, and a terminal or socket that takes part of a chunk, may be
-// cut there.
-// report_ends ends with text.size().
+// Writes text, whose last report ends at report_ends.back() == text.size(),
+// in chunks of whole reports with the ending signals let through only while
+// a chunk is being written. On a pipe a chunk is written all or nothing, so
+// that a signal that comes while a stalled reader keeps it waiting ends the
+// program at once between two reports. A report longer than PIPE_BUF, and a
+// terminal or socket that takes part of a chunk, may be cut there.
 bool write_in_chunks(std::string_view text, const std::vector<std::size_t>& report_ends,
                      std::string& reason) {
   const HeldSignals held;
@@ -202,6 +201,7 @@ bool write_in_chunks(std::string_view text, const std::vector<std::size_t>& repo
   }
   return true;
 }
+
 #endif
 
 }  // namespace
