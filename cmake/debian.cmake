@@ -6,12 +6,12 @@
 # "deb" (the lintian override: only the package has it, since a full
 # `cmake --install` skips it) and "uninstall" (the uninstall script: only
 # `cmake --install` writes it, since cpack installs just the other two).
+#
+# The uninstall script lists whatever the install rules install, wherever:
+# a new install() needs nothing here.
 set(uninstall_script ${CMAKE_INSTALL_DATADIR}/cubic/uninstall)
-set(install_destinations ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1
-    ${CMAKE_INSTALL_DATADIR}/doc/cubic ${CMAKE_INSTALL_DATADIR}/cubic)
 install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake\")
-  cubic_uninstall_begin(\"\${CMAKE_INSTALL_PREFIX}/${uninstall_script}\" \"${install_destinations}\")"
-  COMPONENT uninstall)
+  cubic_uninstall_begin(\"${uninstall_script}\")" COMPONENT uninstall)
 
 install(TARGETS cubic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 
@@ -33,8 +33,7 @@ install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DATAD
   COMPONENT program)
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
   RENAME cubic COMPONENT deb EXCLUDE_FROM_ALL)
-install(CODE "cubic_uninstall_end(\"\${CMAKE_INSTALL_PREFIX}/${uninstall_script}\")"
-  COMPONENT uninstall)
+install(CODE "cubic_uninstall_end()" COMPONENT uninstall)
 set(CPACK_INSTALL_CMAKE_PROJECTS
   "${CMAKE_BINARY_DIR};${PROJECT_NAME};program;/" "${CMAKE_BINARY_DIR};${PROJECT_NAME};deb;/")
 

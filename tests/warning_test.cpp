@@ -174,6 +174,15 @@ TEST(Warning, StreamNotesTheFirstLinesThenCounts) {
   EXPECT_EQ("cubic: line 3: expected four coefficients, got 2\n", err_piped.err);
 }
 
+// Once a report cannot be written (standard output a terminal that has hung
+// up), no note follows it: only the failure is told.
+TEST(Warning, NoneAfterTheOutputFailed) {
+  const test::TerminalRun run = test::run_until_output_hangs_up(CUBIC_EXE, {"-"}, "1 -6 11 -6\n", 4,
+                                                                "1e-20 1 -3 2\n1e-20 1 -3 2\n");
+  EXPECT_EQ("cubic: cannot write the output: Input/output error\n", run.err);
+  EXPECT_EQ(1, run.status);
+}
+
 TEST(Warning, NoneInExactStreams) {
   TerminalOptions options;
   options.input = "1e-20 1 -3 2\n1 10000 200 1\n";
