@@ -2,6 +2,7 @@
 # the program's sources built again position-independent, so that the
 # program itself keeps its plain static objects. Only the functions named in
 # libcubic.symbols are exported.
+set(cubic_cmake_modules ${CMAKE_CURRENT_LIST_DIR})
 set(cubic_public_include ${PROJECT_SOURCE_DIR}/include)
 set(cubic_generated_include ${CMAKE_CURRENT_BINARY_DIR}/include)
 configure_file(${cubic_public_include}/cubic/version.h.in
@@ -54,32 +55,35 @@ target_include_directories(cubic_static INTERFACE ${cubic_interface_include})
 add_library(cubic::cubic ALIAS cubic_shared)
 add_library(cubic::cubic_static ALIAS cubic_static)
 
-# Installed: the runtime (the .so.1 or the DLL) in component "library", the
-# rest in "development".
-set(cubic_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/cubic)
-install(TARGETS cubic_shared cubic_static EXPORT cubic_targets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT library
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
-          NAMELINK_COMPONENT development
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(FILES ${cubic_public_include}/cubic/cubic.h ${cubic_public_include}/cubic/cubic.hpp
-              ${cubic_generated_include}/cubic/version.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cubic COMPONENT development)
-install(EXPORT cubic_targets NAMESPACE cubic:: FILE cubic-targets.cmake
-        DESTINATION ${cubic_cmake_dir} COMPONENT development)
-include(CMakePackageConfigHelpers)
-configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/cubic-config.cmake.in
-  ${CMAKE_CURRENT_BINARY_DIR}/cubic-config.cmake INSTALL_DESTINATION ${cubic_cmake_dir})
-write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/cubic-config-version.cmake
-  COMPATIBILITY SameMajorVersion)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/cubic-config.cmake
-              ${CMAKE_CURRENT_BINARY_DIR}/cubic-config-version.cmake
-        DESTINATION ${cubic_cmake_dir} COMPONENT development)
-# pkg-config: the prefix found from the file's own place, so that the same
-# file serves an install, a package and a copied tree.
-file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
-     ${CMAKE_INSTALL_PREFIX})
-string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/cubic.pc.in ${CMAKE_CURRENT_BINARY_DIR}/cubic.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/cubic.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
-        COMPONENT development)
+# Installed: the runtime (the .so.1 or the DLL, in runtime_dir) in component
+# "library", the rest in "development". Called where the install rules'
+# order puts it, after the uninstall script's first step.
+function(cubic_install_library runtime_dir)
+  set(cubic_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/cubic)
+  install(TARGETS cubic_shared cubic_static EXPORT cubic_targets
+    RUNTIME DESTINATION ${runtime_dir} COMPONENT library
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT library
+            NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+  install(FILES ${cubic_public_include}/cubic/cubic.h ${cubic_public_include}/cubic/cubic.hpp
+                ${cubic_generated_include}/cubic/version.h
+          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cubic COMPONENT development)
+  install(EXPORT cubic_targets NAMESPACE cubic:: FILE cubic-targets.cmake
+          DESTINATION ${cubic_cmake_dir} COMPONENT development)
+  include(CMakePackageConfigHelpers)
+  configure_package_config_file(${cubic_cmake_modules}/cubic-config.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/cubic-config.cmake INSTALL_DESTINATION ${cubic_cmake_dir})
+  write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/cubic-config-version.cmake
+    COMPATIBILITY SameMajorVersion)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/cubic-config.cmake
+                ${CMAKE_CURRENT_BINARY_DIR}/cubic-config-version.cmake
+          DESTINATION ${cubic_cmake_dir} COMPONENT development)
+  # pkg-config: the prefix found from the file's own place, so that the same
+  # file serves an install, a package and a copied tree.
+  file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig
+       ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+  configure_file(${cubic_cmake_modules}/cubic.pc.in ${CMAKE_CURRENT_BINARY_DIR}/cubic.pc @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/cubic.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+          COMPONENT development)
+endfunction()
