@@ -49,8 +49,10 @@ target_include_directories(cubic_shared INTERFACE ${cubic_interface_include})
 
 add_library(cubic_static STATIC $<TARGET_OBJECTS:cubic_library_objects>)
 set_target_properties(cubic_static PROPERTIES OUTPUT_NAME cubic EXPORT_NAME cubic_static)
-# A C program that links the archive needs the C++ runtime the objects use.
-target_link_libraries(cubic_static INTERFACE $<$<NOT:$<BOOL:${WIN32}>>:m>)
+# A C program that links the archive needs the C++ runtime the objects use;
+# a C++ program's linker brings it anyway.
+target_link_libraries(cubic_static INTERFACE $<$<LINK_LANGUAGE:C>:stdc++>
+                      $<$<NOT:$<BOOL:${WIN32}>>:m>)
 target_include_directories(cubic_static INTERFACE ${cubic_interface_include})
 add_library(cubic::cubic ALIAS cubic_shared)
 add_library(cubic::cubic_static ALIAS cubic_static)
