@@ -111,11 +111,11 @@ void solve_into(const double* p, double* roots) {
 
 // The first `count` roots, NaN after them.
 void write_first_roots(const std::array<std::complex<double>, 3>& found, int count, double* roots) {
-  for (int i = 0; i < 3; ++i) {
+  for (std::size_t i = 0; i < found.size(); ++i) {
     const std::complex<double> root =
-        i < count ? found[static_cast<std::size_t>(i)] : std::complex<double>(kNaN, kNaN);
-    roots[2 * i] = root.real();
-    roots[2 * i + 1] = root.imag();
+        static_cast<int>(i) < count ? found[i] : std::complex<double>(kNaN, kNaN);
+    *roots++ = root.real();
+    *roots++ = root.imag();
   }
 }
 
