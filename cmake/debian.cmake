@@ -22,7 +22,9 @@ install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake\")
 
 install(TARGETS cubic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 
-cubic_install_library(${CMAKE_INSTALL_BINDIR})
+if(TARGET cubic_shared)
+  cubic_install_library(${CMAKE_INSTALL_BINDIR})
+endif()
 
 # gzip -n: no name or time stamp, so the file is the same on every build.
 set(man_page ${CMAKE_CURRENT_BINARY_DIR}/cubic.1.gz)

@@ -33,12 +33,19 @@ set(cubic_interface_include $<BUILD_INTERFACE:${cubic_public_include}>
 if(WIN32)
   add_library(cubic_shared SHARED $<TARGET_OBJECTS:cubic_library_objects>
               ${CMAKE_CURRENT_BINARY_DIR}/cubic.def)
-  # The DLL carries its C++ runtime, so that it stands alone beside a program.
+  # cubic.dll beside cubic.exe, with the import library libcubic.dll.a; it
+  # carries its C++ runtime, so that it stands alone beside a program.
+  set_target_properties(cubic_shared PROPERTIES PREFIX "")
   target_link_options(cubic_shared PRIVATE -static)
 else()
   add_library(cubic_shared SHARED $<TARGET_OBJECTS:cubic_library_objects>)
   target_link_options(cubic_shared PRIVATE
-    -Wl,--version-script=${CMAKE_CURRENT_BINARY_DIR}/libcubic.map -Wl,--no-undefined)
+    -Wl,--version-script=${CMAKE_CURRENT_BINARY_DIR}/libcubic.map)
+  # Every symbol resolved at link time; a sanitizer's runtime comes from the
+  # program instead.
+  if(NOT CUBIC_SANITIZE AND NOT CUBIC_FUZZ)
+    target_link_options(cubic_shared PRIVATE -Wl,--no-undefined)
+  endif()
   set_property(TARGET cubic_shared APPEND PROPERTY LINK_DEPENDS
                ${CMAKE_CURRENT_BINARY_DIR}/libcubic.map)
 endif()
