@@ -78,6 +78,16 @@ def program_report(program, lines, digits, exact):
     return run.stdout
 
 
+def arguments_agree(program, lines, digits, exact):
+    """The stream's reports are those of the program run once a line with the
+    texts as arguments, which is what cubic_report is held to."""
+    options = ["--strict", "--digits", str(digits)] + (["--exact"] if exact else [])
+    one_by_one = b"".join(
+        subprocess.run([program] + options + ["--"] + line.split(), capture_output=True,
+                       env={"LC_ALL": "C"}).stdout for line in lines)
+    return one_by_one == program_report(program, lines, digits, exact)
+
+
 def same(expected, actual):
     if math.isnan(expected):
         return math.isnan(actual)
@@ -94,6 +104,10 @@ def main():
     settings = [(6, 0), (17, 0), (3, 1), (17, 1)]
     expected_reports = {s: program_report(program, text_lines, *s) for s in settings}
     failures = 0
+    for digits, exact in settings:
+        if not arguments_agree(program, text_lines[:150], digits, exact):
+            failures += 1
+            print(f"the program's stream and arguments differ: --digits {digits} exact={exact}")
     for consumer in consumers:
         run = subprocess.run([consumer, "roots"], input="".join(number_lines), text=True,
                              capture_output=True, env={**os.environ, "LC_ALL": "C"})
