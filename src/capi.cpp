@@ -5,7 +5,6 @@
 #include <complex>
 #include <cstdint>
 #include <limits>
-#include <new>
 #include <string>
 #include <string_view>
 
