@@ -14,11 +14,39 @@
 #include "cubic/cubic.hpp"
 #include "process.hpp"
 #include "support/bits.hpp"
+#include "support/failing_new.hpp"
 
 namespace cubic {
 namespace {
 
 using test::run_cubic;
+
+// No memory is a status, with the outputs of a failure; the formula needs
+// none at all.
+TEST(Library, NoMemoryIsAStatus) {
+  const std::string digits = "1." + std::string(300, '7');
+  const char* const texts[4] = {"1", digits.c_str(), "11", "-6"};
+  const cubic_options exact = {17, 1};
+  char buffer[64] = "old";
+  std::size_t length = 99;
+  double r[6] = {};
+  int degree = 5;
+  const double p[4] = {1, -6, 11, -6};
+  cubic_status report_status, exact_status, roots_status;
+  {
+    const test::FailingAllocations failing;
+    report_status = cubic_report(texts, &exact, buffer, sizeof buffer, &length);
+    exact_status = cubic_exact_roots_text(texts, r, &degree);
+    roots_status = cubic_roots(p, r);
+  }
+  EXPECT_EQ(CUBIC_NO_MEMORY, report_status);
+  EXPECT_EQ(0u, length);
+  EXPECT_STREQ("", buffer);
+  EXPECT_EQ(CUBIC_NO_MEMORY, exact_status);
+  EXPECT_EQ(0, degree);
+  EXPECT_EQ(CUBIC_OK, roots_status);
+  EXPECT_TRUE(test::same_bits(3.0, r[0]));
+}
 
 // The program's report, run with LC_ALL=C as the library's contract says.
 std::string program_report(const std::vector<std::string>& options,

@@ -44,7 +44,8 @@ static size_t length;
 static const double kInfinite[4] = {1, 0, 0, INFINITY};
 static const double kZero[4] = {0, 0, 0, 0};
 
-/* Each status, and a call that returns it. */
+/* Each status, and a call that returns it; CUBIC_NO_MEMORY is in
+ * library_test.cpp, whose allocations can be made to fail. */
 struct status_case {
   const char* call;
   cubic_status expected;
