@@ -46,34 +46,22 @@ cubic_status not_a_number(std::size_t coefficient) {
   return static_cast<cubic_status>(CUBIC_NOT_A_NUMBER_A + static_cast<int>(coefficient));
 }
 
-cubic_status status_of(cubic::exact::Outcome outcome) {
+// The C status of an equation's outcome; coefficient names the text that
+// is not a number.
+cubic_status status_of(cubic::Outcome outcome, std::size_t coefficient = 0) {
   switch (outcome) {
-    case cubic::exact::Outcome::kRoots:
-      return CUBIC_OK;
-    case cubic::exact::Outcome::kEveryNumber:
-      return CUBIC_EVERY_NUMBER_IS_A_ROOT;
-    case cubic::exact::Outcome::kNotFinite:
-      return CUBIC_NOT_FINITE;
-    case cubic::exact::Outcome::kTooManyDigits:
-      return CUBIC_TOO_MANY_DIGITS;
-    case cubic::exact::Outcome::kExponentTooLarge:
-      return CUBIC_EXPONENT_TOO_LARGE;
-  }
-  return CUBIC_BAD_ARGUMENT;
-}
-
-cubic_status status_of(const cubic::EquationResult& result) {
-  switch (result.outcome) {
     case cubic::Outcome::kAnswered:
       return CUBIC_OK;
     case cubic::Outcome::kEveryNumberIsARoot:
       return CUBIC_EVERY_NUMBER_IS_A_ROOT;
     case cubic::Outcome::kNotANumber:
-      return not_a_number(result.coefficient);
+      return not_a_number(coefficient);
     case cubic::Outcome::kTooManyDigits:
       return CUBIC_TOO_MANY_DIGITS;
     case cubic::Outcome::kExponentTooLarge:
       return CUBIC_EXPONENT_TOO_LARGE;
+    case cubic::Outcome::kNotFinite:
+      return CUBIC_NOT_FINITE;
     case cubic::Outcome::kUsageError:  // a run's outcomes, never one equation's
     case cubic::Outcome::kLinesRejected:
     case cubic::Outcome::kWriteFailed:
@@ -262,7 +250,8 @@ cubic_status cubic_report(const char* const texts[4], const struct cubic_options
       return status;
     }
     std::string report;
-    const cubic_status answered = status_of(cubic::append_equation_report(read, settings, report));
+    const cubic_status answered =
+        status_of(cubic::append_equation_report(read, settings, report).outcome);
     copy_out(report, buffer, size, length);
     return answered;
   });

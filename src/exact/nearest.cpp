@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "reader.hpp"
+#include "report.hpp"
 
 namespace cubic::exact {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 NearestRoots roots_of_lines(Outcome outcome, const std::string& lines, std::size_t first) {
   NearestRoots out;
   out.outcome = outcome;
-  if (outcome != Outcome::kRoots) {
-    out.degree = outcome == Outcome::kEveryNumber ? -1 : 0;
+  if (outcome != Outcome::kAnswered) {
+    out.degree = outcome == Outcome::kEveryNumberIsARoot ? -1 : 0;
     return out;
   }
   std::size_t at = first;
@@ -41,14 +42,16 @@ NearestRoots roots_of_lines(Outcome outcome, const std::string& lines, std::size
 
 NearestRoots nearest_roots(double a, double b, double c, double d) {
   std::string lines;
-  const Outcome outcome = append_root_lines(a, b, c, d, 17, lines);
-  return roots_of_lines(outcome, lines, 0);
+  const DecimalRoots found = decimal_roots(a, b, c, d, 17);
+  append_exact_root_lines(found, lines);
+  return roots_of_lines(found.outcome, lines, 0);
 }
 
 NearestRoots nearest_roots(const DecimalText (&texts)[4]) {
   std::string lines;
-  const Outcome outcome = append_exact_report(texts, 17, lines);
-  return roots_of_lines(outcome, lines, lines.find('\n') + 1);
+  const DecimalEquation found = decimal_equation(texts, 17);
+  append_exact_report(found, lines);
+  return roots_of_lines(found.roots.outcome, lines, lines.find('\n') + 1);
 }
 
 }  // namespace cubic::exact

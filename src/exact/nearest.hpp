@@ -11,7 +11,7 @@ namespace cubic::exact {
 // degree roots come first (real ones ascending, then a complex pair with the
 // positive imaginary part first); degree -1 where every number is a root.
 struct NearestRoots {
-  Outcome outcome = Outcome::kRoots;
+  Outcome outcome = Outcome::kAnswered;
   int degree = 0;
   std::array<std::complex<double>, 3> roots;
   std::array<bool, 3> beyond_range{};
