@@ -21,6 +21,7 @@
 
 #include "exact/exact.hpp"
 #include "support/decimal_text.hpp"
+#include "support/exact_lines.hpp"
 #include "support/study_sets.hpp"
 
 namespace {
@@ -107,14 +108,16 @@ Texts texts_of(const Coefficients& c) {
 }
 
 void report_of(const Coefficients& c, int digits, std::string& out) {
-  cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, out);
+  cubic::Outcome outcome = cubic::Outcome::kAnswered;
+  out += cubic::test::exact_root_lines(c[0], c[1], c[2], c[3], digits, outcome);
 }
 
 void report_of(const Texts& t, int digits, std::string& out) {
   const cubic::exact::DecimalText coefficients[4] = {
       cubic::test::decimal_text(t[0]), cubic::test::decimal_text(t[1]),
       cubic::test::decimal_text(t[2]), cubic::test::decimal_text(t[3])};
-  cubic::exact::append_exact_report(coefficients, digits, out);
+  cubic::Outcome outcome = cubic::Outcome::kAnswered;
+  out += cubic::test::exact_report(coefficients, digits, outcome);
 }
 
 template <typename Cubic>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "check.hpp"
-#include "exact/root_lines.hpp"
 #include "exact_input.hpp"
+#include "support/exact_lines.hpp"
 
 namespace {
 
@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const cubic::fuzz::ExactInput input = cubic::fuzz::exact_input(data, size);
   const double* c = input.c;
   const int digits = input.digits;
-  using cubic::exact::Outcome;
+  using cubic::Outcome;
 
-  std::string text;
-  const Outcome outcome = cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], digits, text);
+  Outcome outcome = Outcome::kAnswered;
+  const std::string text = cubic::test::exact_root_lines(c[0], c[1], c[2], c[3], digits, outcome);
   bool finite = true;
   int degree = -1;
   for (int i = 0; i < 4; ++i) {
@@ -46,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (degree < 0) {
-    cubic::fuzz::check(outcome == Outcome::kEveryNumber && text.empty(), "all zero", text);
+    cubic::fuzz::check(outcome == Outcome::kEveryNumberIsARoot && text.empty(), "all zero", text);
     return 0;
   }
-  cubic::fuzz::check(outcome == Outcome::kRoots, "roots for a nonzero polynomial", text);
+  cubic::fuzz::check(outcome == Outcome::kAnswered, "roots for a nonzero polynomial", text);
 
   // 0, fixed texts, or d.ddde+XXX with three or more exponent digits.
   static const std::string number =

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "check.hpp"
-#include "exact/root_lines.hpp"
 #include "exact_input.hpp"
+#include "support/exact_lines.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const cubic::fuzz::ExactInput input = cubic::fuzz::exact_input(data, size);
   const double* c = input.c;
-  std::string guessed;
-  std::string bisected;
-  const auto outcome =
-      cubic::exact::append_root_lines(c[0], c[1], c[2], c[3], input.digits, guessed);
-  const auto bisected_outcome = cubic::exact::append_root_lines(
-      c[0], c[1], c[2], c[3], input.digits, bisected, cubic::exact::Search::kBisection);
+  cubic::Outcome outcome = cubic::Outcome::kAnswered;
+  cubic::Outcome bisected_outcome = cubic::Outcome::kAnswered;
+  const std::string guessed =
+      cubic::test::exact_root_lines(c[0], c[1], c[2], c[3], input.digits, outcome);
+  const std::string bisected = cubic::test::exact_root_lines(
+      c[0], c[1], c[2], c[3], input.digits, bisected_outcome, cubic::exact::Search::kBisection);
   cubic::fuzz::check(outcome == bisected_outcome && guessed == bisected,
                      "bisection finds the same digits", guessed + bisected);
   return 0;

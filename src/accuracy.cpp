@@ -25,41 +25,35 @@ using Roots = std::array<std::complex<double>, kRoots>;
 // to the nearest doubles.
 constexpr int kTrueRootDigits = kMaxSignificantDigits;
 
-// "-1.0000000000000001e+20" -> -1e20; beyond the double range "1.5e+631"
-// reads as infinity and "7.6e-941" as 0.
-double part_value(std::string_view text) { return read_number(text, L'.').value; }
-
-// "x1=(0.75814994391779142,-0.39124098303964439)" -> (0.758..., -0.391...).
-std::complex<double> root_of_line(std::string_view line) {
-  const std::size_t open = line.find('(');
-  const std::size_t comma = line.find(',', open);
-  const std::size_t close = line.find(')', comma);
-  assert(open != std::string_view::npos && comma != std::string_view::npos &&
-         close != std::string_view::npos);
-  return {part_value(line.substr(open + 1, comma - open - 1)),
-          part_value(line.substr(comma + 1, close - comma - 1))};
+// A certified part as a double: the nearest to its 17 digits, infinite
+// beyond the double range and 0 below it.
+double part_value(const exact::DecimalPart& part) {
+  if (part.is_zero()) {
+    return part.negative ? -0.0 : 0.0;
+  }
+  return nearest_double(part.negative, part.digits);
 }
+
+// The true roots, and which of them lie beyond the double range.
+struct TrueRoots {
+  Roots values{};
+  std::array<bool, kRoots> beyond_range{};
+};
 
 // Precondition: a != 0 and every coefficient finite, so that exact mode
-// prints three root lines.
-Roots true_roots(double a, double b, double c, double d) {
+// gives three roots.
+TrueRoots true_roots(double a, double b, double c, double d) {
   assert(a != 0 && std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d));
-  std::string lines;
-  const exact::Outcome outcome = exact::append_root_lines(a, b, c, d, kTrueRootDigits, lines);
-  assert(outcome == exact::Outcome::kRoots);
-  static_cast<void>(outcome);
-  Roots roots{};
-  std::string_view rest = lines;
-  for (std::complex<double>& root : roots) {
-    const std::size_t feed = rest.find('\n');
-    assert(feed != std::string_view::npos);
-    root = root_of_line(rest.substr(0, feed));
-    rest.remove_prefix(feed + 1);
+  const exact::DecimalRoots exact = exact::decimal_roots(a, b, c, d, kTrueRootDigits);
+  assert(exact.outcome == Outcome::kAnswered && exact.degree == 3);
+  TrueRoots truth;
+  for (std::size_t i = 0; i < kRoots; ++i) {
+    const exact::DecimalRoot& root = exact.roots[i];
+    truth.values[i] = {part_value(root.real), part_value(root.imag)};
+    truth.beyond_range[i] = root.real.beyond_double_range() || root.imag.beyond_double_range();
   }
-  return roots;
+  return truth;
 }
-
-bool beyond_range(std::complex<double> z) { return std::isinf(z.real()) || std::isinf(z.imag()); }
 
 // What each root's error is measured against: its magnitude, or the largest
 // root's for a root 0. Roots 0, -1, 2 -> 2, 1, 2; a root beyond the double
@@ -98,7 +92,7 @@ double error_ratio(std::complex<double> printed, std::complex<double> truth, dou
 // The pairing of printed with true roots whose error ratios, largest first,
 // are least: truth_of[i] is the true root matched with printed root i. A true
 // root beyond the double range matches whichever printed root is left for it.
-std::array<std::size_t, kRoots> best_pairing(const Roots& printed, const Roots& truth,
+std::array<std::size_t, kRoots> best_pairing(const Roots& printed, const TrueRoots& truth,
                                              const std::array<double, kRoots>& allowed) {
   std::array<std::size_t, kRoots> pairing = {0, 1, 2};
   std::array<std::size_t, kRoots> best = pairing;
@@ -108,7 +102,7 @@ std::array<std::size_t, kRoots> best_pairing(const Roots& printed, const Roots& 
     std::array<double, kRoots> ratios{};
     for (std::size_t i = 0; i < kRoots; ++i) {
       const std::size_t t = pairing[i];
-      ratios[i] = beyond_range(truth[t]) ? 0 : error_ratio(printed[i], truth[t], allowed[t]);
+      ratios[i] = truth.beyond_range[t] ? 0 : error_ratio(printed[i], truth.values[t], allowed[t]);
     }
     std::sort(ratios.begin(), ratios.end(), std::greater<double>());
     if (ratios < best_ratios) {
@@ -167,18 +161,114 @@ std::string shown_word(const std::wstring& wide) {
   return platform::display_text(word, word.size());
 }
 
-// "cubic --exact --digits 10 1e-20 1 -3 2"
-std::string exact_command(const CoefficientTexts& texts, int digits) {
-  std::string command = "cubic --exact";
-  if (digits != kDefaultDigits) {
-    command += " --digits " + std::to_string(digits);
+// Whether two sets of roots print the same.
+bool same_part(const exact::DecimalPart& x, const exact::DecimalPart& y) {
+  return x.negative == y.negative && x.digits.count == y.digits.count &&
+         (x.is_zero() ||
+          (x.digits.exponent == y.digits.exponent &&
+           std::equal(x.digits.digit, x.digits.digit + x.digits.count, y.digits.digit)));
+}
+
+bool same_roots(const exact::DecimalRoots& x, const exact::DecimalRoots& y) {
+  if (x.outcome != y.outcome || x.degree != y.degree) {
+    return false;
   }
-  for (const CoefficientText& text : texts) {
-    const std::wstring wide = text.wide();
-    command += ' ';
-    command += shell_word(shown_word(wide));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(x.degree); ++i) {
+    if (!same_part(x.roots[i].real, y.roots[i].real) ||
+        !same_part(x.roots[i].imag, y.roots[i].imag)) {
+      return false;
+    }
   }
-  return command;
+  return true;
+}
+
+bool same_value(const exact::FullDecimal& x, const exact::FullDecimal& y) {
+  return x.digits == y.digits &&
+         (x.digits.empty() || (x.negative == y.negative && x.power == y.power));
+}
+
+// Every digit of a double, for a command: 0.375 -> "3.75e-1", 5e-324 ->
+// "4.9406564584124654...e-324", with the separator the texts are read with.
+std::wstring full_text(double value, wchar_t separator) {
+  const exact::FullDecimal decimal = exact::full_decimal(value);
+  if (decimal.digits.empty()) {
+    return L"0";
+  }
+  std::wstring text = decimal.negative ? L"-" : L"";
+  text += static_cast<wchar_t>(decimal.digits[0]);
+  if (decimal.digits.size() > 1) {
+    text += separator;
+    text.append(decimal.digits.begin() + 1, decimal.digits.end());
+  }
+  const std::int64_t exponent =
+      decimal.power + static_cast<std::int64_t>(decimal.digits.size()) - 1;
+  if (exponent != 0) {
+    const std::string written = "e" + std::to_string(exponent);
+    text.append(written.begin(), written.end());
+  }
+  return text;
+}
+
+// The coefficients exact mode would read from the texts, each replaced by
+// its double's full text where `retyped` says so.
+class CommandTexts {
+ public:
+  CommandTexts(const CoefficientTexts& texts, const std::array<double, kCoefficients>& values,
+               const std::array<bool, kCoefficients>& retyped, wchar_t separator) {
+    for (std::size_t i = 0; i < kCoefficients; ++i) {
+      words_[i] = retyped[i] ? full_text(values[i], separator) : texts[i].wide();
+      texts_[i] = CoefficientText(words_[i]);
+    }
+  }
+  CommandTexts(const CommandTexts&) = delete;
+  CommandTexts& operator=(const CommandTexts&) = delete;
+
+  const CoefficientTexts& texts() const { return texts_; }
+  const std::wstring& word(std::size_t i) const { return words_[i]; }
+
+ private:
+  std::array<std::wstring, kCoefficients> words_;
+  CoefficientTexts texts_;
+};
+
+// Which texts the command writes as their doubles: those beyond the caps
+// (none, mostly) where exact mode then prints the doubles' roots, else every
+// text whose decimal is not its double.
+std::array<bool, kCoefficients> retyped_coefficients(
+    const CoefficientTexts& texts, const std::array<double, kCoefficients>& values, int digits,
+    wchar_t separator) {
+  const auto [a, b, c, d] = values;
+  const exact::DecimalRoots judged = exact::decimal_roots(a, b, c, d, digits);
+  const auto prints_judged = [&](const std::array<bool, kCoefficients>& retyped) {
+    const CommandTexts command(texts, values, retyped, separator);
+    return same_roots(exact_equation(command.texts(), separator, digits).roots, judged);
+  };
+  std::array<bool, kCoefficients> beyond_caps{};
+  std::array<bool, kCoefficients> inexact{};
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
+    const exact::FullDecimal typed = typed_decimal(texts[i], separator);
+    beyond_caps[i] = !exact::within_caps(typed);
+    inexact[i] = !same_value(typed, exact::full_decimal(values[i]));
+  }
+  return prints_judged(beyond_caps) ? beyond_caps : inexact;
+}
+
+// 'a', 'a and d', 'a, b and d'.
+std::string coefficient_names(const std::array<bool, kCoefficients>& marks) {
+  std::string names;
+  std::size_t named = 0;
+  const std::size_t count = static_cast<std::size_t>(std::count(marks.begin(), marks.end(), true));
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
+    if (marks[i]) {
+      if (named > 0) {
+        names += ++named == count ? " and " : ", ";
+      } else {
+        ++named;
+      }
+      names += static_cast<char>('a' + i);
+    }
+  }
+  return names;
 }
 
 // Characters that a POSIX shell takes literally in a word, wherever they stand.
@@ -205,9 +295,9 @@ FarRoots far_roots(double a, double b, double c, double d, const RootTriple& pri
   if (a == 0 || !finite) {
     return result;  // the roots are NaN by design
   }
-  const Roots truth = true_roots(a, b, c, d);
+  const TrueRoots truth = true_roots(a, b, c, d);
   const Roots shown = {printed.x0, printed.x1, printed.x2};
-  const std::array<double, kRoots> scale = error_scales(truth);
+  const std::array<double, kRoots> scale = error_scales(truth.values);
   std::array<double, kRoots> allowed{};
   for (std::size_t t = 0; t < kRoots; ++t) {
     allowed[t] = allowed_error(scale[t], digits);
@@ -215,13 +305,33 @@ FarRoots far_roots(double a, double b, double c, double d, const RootTriple& pri
   const std::array<std::size_t, kRoots> truth_of = best_pairing(shown, truth, allowed);
   for (std::size_t i = 0; i < kRoots; ++i) {
     const std::size_t t = truth_of[i];
-    result.beyond_range[i] = beyond_range(truth[t]);
-    result.far[i] = !result.beyond_range[i] && error_ratio(shown[i], truth[t], allowed[t]) > 1;
+    result.beyond_range[i] = truth.beyond_range[t];
+    result.far[i] =
+        !result.beyond_range[i] && error_ratio(shown[i], truth.values[t], allowed[t]) > 1;
   }
   return result;
 }
 
-std::string far_roots_text(const FarRoots& roots, const CoefficientTexts& texts, int digits) {
+ExactCommand exact_command(const CoefficientTexts& texts,
+                           const std::array<double, kCoefficients>& coefficients, int digits,
+                           wchar_t separator) {
+  ExactCommand result;
+  result.retyped = retyped_coefficients(texts, coefficients, digits, separator);
+  const CommandTexts command(texts, coefficients, result.retyped, separator);
+  result.command = "cubic --exact";
+  if (digits != kDefaultDigits) {
+    result.command += " --digits " + std::to_string(digits);
+  }
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
+    const std::wstring& word = command.word(i);
+    result.command += ' ';
+    result.command += shell_word(result.retyped[i] ? platform::display_text(word, word.size())
+                                                   : shown_word(word));
+  }
+  return result;
+}
+
+std::string far_roots_text(const FarRoots& roots, const ExactCommand& command) {
   const std::vector<std::size_t> far = marked(roots.far);
   const std::vector<std::size_t> beyond = marked(roots.beyond_range);
   std::string text;
@@ -231,18 +341,25 @@ std::string far_roots_text(const FarRoots& roots, const CoefficientTexts& texts,
   if (!far.empty()) {
     text += (text.empty() ? "" : ", and ") + far_clause(far);
   }
-  return text + "; " + exact_command(texts, digits) + " prints the true roots";
+  text += "; " + command.command + " prints the true roots";
+  const std::size_t retyped =
+      static_cast<std::size_t>(std::count(command.retyped.begin(), command.retyped.end(), true));
+  if (retyped > 0) {
+    text += ", with " + coefficient_names(command.retyped) +
+            (retyped == 1 ? " as the double it was read as" : " as the doubles they were read as");
+  }
+  return text;
 }
 
 std::optional<std::string> far_roots_note(const std::array<double, kCoefficients>& coefficients,
                                           const RootTriple& printed, const CoefficientTexts& texts,
-                                          int digits) {
+                                          int digits, wchar_t separator) {
   const auto [a, b, c, d] = coefficients;
   const FarRoots roots = far_roots(a, b, c, d, printed, digits);
   if (!roots.any()) {
     return std::nullopt;
   }
-  return far_roots_text(roots, texts, digits);
+  return far_roots_text(roots, exact_command(texts, coefficients, digits, separator));
 }
 
 std::string shell_word(const std::string& text) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "equation.hpp"
-#include "solver.hpp"
+#include "roots.hpp"
 
 namespace cubic {
 
@@ -29,17 +29,31 @@ struct FarRoots {
 // pairings. With a = 0 or a coefficient not finite nothing is far.
 FarRoots far_roots(double a, double b, double c, double d, const RootTriple& printed, int digits);
 
+// The command that prints the true roots of the equation the note judged:
+// "cubic --exact 1e-20 1 -3 2", with --digits N where N is not the default.
+// Where exact mode would read the texts as typed as another equation (a
+// text beyond its caps, or a decimal that is not the double read and gives
+// other roots), the doubles' every digit stands in their place.
+struct ExactCommand {
+  std::string command;
+  std::array<bool, kCoefficients> retyped{};  // written as the doubles read
+};
+ExactCommand exact_command(const CoefficientTexts& texts,
+                           const std::array<double, kCoefficients>& coefficients, int digits,
+                           wchar_t separator = L'.');
+
 // The note for far roots, without the "cubic: " prefix: "x0 and x2 are far
 // from the true roots (the formula loses them to cancellation); cubic
-// --exact 1e-20 1 -3 2 prints the true roots". texts are the four
-// coefficients as typed; --digits N is carried where N is not the default.
-std::string far_roots_text(const FarRoots& roots, const CoefficientTexts& texts, int digits);
+// --exact 1e-20 1 -3 2 prints the true roots", and ", with d as the double
+// it was read as" where the command retypes d.
+std::string far_roots_text(const FarRoots& roots, const ExactCommand& command);
 
 // far_roots and far_roots_text together, for the doubles an equation was read
-// as: nothing where every printed root is close to a true one.
+// as from texts with the separator: nothing where every printed root is close
+// to a true one.
 std::optional<std::string> far_roots_note(const std::array<double, kCoefficients>& coefficients,
                                           const RootTriple& printed, const CoefficientTexts& texts,
-                                          int digits);
+                                          int digits, wchar_t separator = L'.');
 
 // One word for a POSIX shell: 1e-20 -> 1e-20, "1 5" -> '1 5', it's -> 'it'\''s'.
 std::string shell_word(const std::string& text);
@@ -50,6 +64,8 @@ class FarRootsTally {
  public:
   static constexpr std::size_t kShown = 3;
 
+  // Whether the next note is one of the first kShown, which line_note shows.
+  bool shows_next() const { return notes_ < kShown; }
   // "line 7: " + note for the first kShown notes; nothing after them.
   std::optional<std::string> line_note(std::size_t line, const std::string& note);
   // "2 more lines had roots far from the true ones", where notes were held back.

@@ -7,48 +7,13 @@
 #include "exact/exact.hpp"
 #include "platform.hpp"
 #include "report.hpp"
+#include "solver.hpp"
 
 namespace cubic {
 namespace {
 
 // Enough of a mistyped coefficient to recognise it, short enough for a line.
 constexpr std::size_t kShownCharacters = 40;
-
-Outcome outcome_of(exact::Outcome outcome) {
-  switch (outcome) {
-    case exact::Outcome::kRoots:
-      return Outcome::kAnswered;
-    case exact::Outcome::kEveryNumber:
-      return Outcome::kEveryNumberIsARoot;
-    case exact::Outcome::kTooManyDigits:
-      return Outcome::kTooManyDigits;
-    case exact::Outcome::kNotFinite:  // doubles only, which this path never passes
-    case exact::Outcome::kExponentTooLarge:
-      break;
-  }
-  return Outcome::kExponentTooLarge;
-}
-
-// The exact decimals as typed: the grammar's spans, over the narrowed text
-// (each span holds ASCII digits and signs only). "-12,5e3" with ',' ->
-// negative, "12", "5", "3".
-Outcome append_exact_report(const CoefficientTexts& texts, const Settings& settings,
-                            std::string& out) {
-  std::string narrowed[kCoefficients];
-  exact::DecimalText decimal[kCoefficients];
-  for (std::size_t i = 0; i < kCoefficients; ++i) {
-    const NumberSpans spans = texts[i].scan(settings.separator);
-    narrowed[i] = texts[i].narrowed();
-    const std::string_view text = narrowed[i];
-    const auto span = [text](std::size_t begin, std::size_t end) {
-      return text.substr(begin, end - begin);
-    };
-    decimal[i] = {spans.negative, span(spans.integer_begin, spans.integer_end),
-                  span(spans.fraction_begin, spans.fraction_end),
-                  span(spans.exponent_begin, spans.exponent_end)};
-  }
-  return outcome_of(exact::append_exact_report(decimal, settings.digits, out));
-}
 
 // "not a number: '2x' (coefficient b)".
 std::string not_a_number_message(const std::wstring& text, std::size_t index) {
@@ -58,7 +23,38 @@ std::string not_a_number_message(const std::wstring& text, std::size_t index) {
          name + ")";
 }
 
+// The exact decimal as typed: the grammar's spans, over the narrowed text
+// (each span holds ASCII digits and signs only), which `narrowed` keeps.
+// "-12,5e3" with ',' -> negative, "12", "5", "3".
+exact::DecimalText decimal_text(const CoefficientText& text, wchar_t separator,
+                                std::string& narrowed) {
+  const NumberSpans spans = text.scan(separator);
+  narrowed = text.narrowed();
+  const std::string_view view = narrowed;
+  const auto span = [view](std::size_t begin, std::size_t end) {
+    return view.substr(begin, end - begin);
+  };
+  return {spans.negative, span(spans.integer_begin, spans.integer_end),
+          span(spans.fraction_begin, spans.fraction_end),
+          span(spans.exponent_begin, spans.exponent_end)};
+}
+
 }  // namespace
+
+exact::DecimalEquation exact_equation(const CoefficientTexts& texts, wchar_t separator,
+                                      int digits) {
+  std::string narrowed[kCoefficients];
+  exact::DecimalText decimal[kCoefficients];
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
+    decimal[i] = decimal_text(texts[i], separator, narrowed[i]);
+  }
+  return exact::decimal_equation(decimal, digits);
+}
+
+exact::FullDecimal typed_decimal(const CoefficientText& text, wchar_t separator) {
+  std::string narrowed;
+  return exact::full_decimal(decimal_text(text, separator, narrowed));
+}
 
 bool is_plain_ascii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char byte) {
@@ -112,6 +108,7 @@ int exit_status(Outcome outcome) {
     case Outcome::kNotANumber:
     case Outcome::kTooManyDigits:
     case Outcome::kExponentTooLarge:
+    case Outcome::kNotFinite:
     case Outcome::kUsageError:
       return 2;
     case Outcome::kEveryNumberIsARoot:
@@ -133,7 +130,10 @@ EquationResult append_equation_report(const CoefficientTexts& texts, const Setti
     result.coefficients[i] = read.value;
   }
   if (settings.exact) {
-    result.outcome = append_exact_report(texts, settings, out);
+    const exact::DecimalEquation equation =
+        exact_equation(texts, settings.separator, settings.digits);
+    append_exact_report(equation, out);
+    result.outcome = equation.roots.outcome;
     return result;
   }
   const auto [a, b, c, d] = result.coefficients;
@@ -153,9 +153,15 @@ std::string outcome_message(const CoefficientTexts& texts, const EquationResult&
     case Outcome::kExponentTooLarge:
       return "exact roots take exponents from -" + std::to_string(exact::kMaxExponent) + " to " +
              std::to_string(exact::kMaxExponent);
+    case Outcome::kNotFinite:
+      return "exact roots take finite coefficients";
     case Outcome::kNotANumber:
       return not_a_number_message(texts[result.coefficient].wide(), result.coefficient);
-    default:
+    case Outcome::kAnswered:
+    case Outcome::kUsageError:
+    case Outcome::kLinesRejected:
+    case Outcome::kWriteFailed:
+    case Outcome::kReadFailed:
       break;
   }
   assert(false && "an outcome of the equation that has a message");

@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "exact/exact.hpp"
 #include "number_text.hpp"
+#include "outcome.hpp"
 #include "reader.hpp"
-#include "solver.hpp"
+#include "roots.hpp"
 
 namespace cubic {
 
@@ -54,19 +56,6 @@ using CoefficientTexts = std::array<CoefficientText, kCoefficients>;
 // Whether bytes can be read as CoefficientText::ascii: no NUL, none above 0x7F.
 bool is_plain_ascii(std::string_view bytes);
 
-// What happened to an equation, and to a whole run.
-enum class Outcome {
-  kAnswered,            // the whole report was appended
-  kNotANumber,          // --strict: a text is not a number as a whole; nothing appended
-  kEveryNumberIsARoot,  // --exact, all four zero: the equation line alone was appended
-  kTooManyDigits,       // --exact, a text beyond its significant digits: nothing appended
-  kExponentTooLarge,    // --exact, a text beyond its decimal exponents: nothing appended
-  kUsageError,          // the arguments are not a command
-  kLinesRejected,       // a stream answered, but not every line
-  kWriteFailed,         // the output could not be written
-  kReadFailed,          // standard input could not be read
-};
-
 // The exit status of a run that ends in outcome: 0 when answered, 3 when
 // every number is a root, 2 for a usage error, a rejected argument or one
 // beyond exact mode's caps, 1 for rejected lines or failed input or output.
@@ -84,6 +73,13 @@ struct EquationResult {
 // the outcome says.
 EquationResult append_equation_report(const CoefficientTexts& texts, const Settings& settings,
                                       std::string& out);
+
+// Exact mode's values for the typed texts, read with the separator, at
+// 1 <= digits <= 17: the equation line's coefficients and the roots.
+exact::DecimalEquation exact_equation(const CoefficientTexts& texts, wchar_t separator, int digits);
+
+// The decimal a text holds as exact mode reads it: "0.10" -> 1 * 10^-1.
+exact::FullDecimal typed_decimal(const CoefficientText& text, wchar_t separator);
 
 // The message for an outcome other than kAnswered: "every number is a root",
 // or "not a number: '2x' (coefficient b)" with the text cut at 40 characters.

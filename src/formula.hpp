@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "compiler.hpp"
-#include "solver.hpp"
+#include "roots.hpp"
 
 namespace cubic::formula {
 

@@ -21,8 +21,8 @@ void note_far_roots(const cubic::CoefficientTexts& texts, const cubic::EquationR
   if (settings.exact || !cubic::platform::outputs_are_terminals()) {
     return;
   }
-  if (const auto note =
-          cubic::far_roots_note(result.coefficients, result.roots, texts, settings.digits)) {
+  if (const auto note = cubic::far_roots_note(result.coefficients, result.roots, texts,
+                                              settings.digits, settings.separator)) {
     output.diagnostic(*note);
   }
 }

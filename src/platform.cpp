@@ -18,6 +18,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -123,25 +124,83 @@ bool write_all(int fd, std::string_view text, std::string& reason) {
   return text.empty();
 }
 
-// SIGINT, SIGTERM and SIGHUP wait while one block goes out, and end the
-// program only after it: a report is never cut in half.
+// The signals that end a program at a person's or a supervisor's word.
+sigset_t ending_signals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGINT);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGHUP);
+  return ending;
+}
+
+// SIGINT, SIGTERM and SIGHUP wait while they are held, and end the program
+// when they are let through: between two writes, never inside a report.
 class HeldSignals {
  public:
   HeldSignals() {
-    sigset_t ending;
-    sigemptyset(&ending);
-    sigaddset(&ending, SIGINT);
-    sigaddset(&ending, SIGTERM);
-    sigaddset(&ending, SIGHUP);
+    const sigset_t ending = ending_signals();
     sigprocmask(SIG_BLOCK, &ending, &before_);
   }
-  ~HeldSignals() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  ~HeldSignals() { let_through(); }
   HeldSignals(const HeldSignals&) = delete;
   HeldSignals& operator=(const HeldSignals&) = delete;
+
+  // A pending one ends the program here, with its own status.
+  void let_through() const { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  static void hold() {
+    const sigset_t ending = ending_signals();
+    sigprocmask(SIG_BLOCK, &ending, nullptr);
+  }
 
  private:
   sigset_t before_;
 };
+
+// Whether a write to standard output never waits on another process: a
+// regular file or a block device, not a pipe, a socket or a terminal.
+bool output_never_waits() {
+  static const bool never = [] {
+    struct stat status {};
+    return fstat(STDOUT_FILENO, &status) == 0 &&
+           (S_ISREG(status.st_mode) || S_ISBLK(status.st_mode));
+  }();
+  return never;
+}
+
+// The end of the next chunk from start: the furthest report end within
+// PIPE_BUF bytes, or the first report end where one report is longer.
+std::size_t chunk_end(const std::vector<std::size_t>& report_ends, std::size_t& next,
+                      std::size_t start) {
+  std::size_t end = report_ends[next++];
+  while (next < report_ends.size() && report_ends[next] - start <= PIPE_BUF) {
+    end = report_ends[next++];
+  }
+  return end;
+}
+
+// Writes text, whose last report ends at report_ends.back() == text.size(),
+// in chunks of whole reports with the ending signals let through only while
+// a chunk is being written. On a pipe a chunk is written all or nothing, so
+// that a signal that comes while a stalled reader keeps it waiting ends the
+// program at once between two reports. A report longer than PIPE_BUF, and a
+// terminal or socket that takes part of a chunk, may be cut there.
+bool write_in_chunks(std::string_view text, const std::vector<std::size_t>& report_ends,
+                     std::string& reason) {
+  const HeldSignals held;
+  std::size_t next = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = chunk_end(report_ends, next, start);
+    held.let_through();
+    const bool written = write_all(STDOUT_FILENO, text.substr(start, end - start), reason);
+    HeldSignals::hold();
+    if (!written) {
+      return false;
+    }
+    start = end;
+  }
+  return true;
+}
 
 #endif
 
@@ -192,9 +251,11 @@ void decode_into(std::string_view bytes, std::wstring& text, bool ascii_compatib
       continue;
     }
     wchar_t character = 0;
-    const std::size_t length = std::mbrtowc(&character, next, remaining, &state);
-    // 0: an embedded NUL; (size_t)-1: invalid; (size_t)-2: cut short at the end.
-    if (length == 0 || length > remaining) {
+    // A NUL (a stream's line may hold one) is a character like any control.
+    const std::size_t decoded = std::mbrtowc(&character, next, remaining, &state);
+    const std::size_t length = decoded == 0 ? 1 : decoded;
+    // (size_t)-1: invalid; (size_t)-2: cut short at the end.
+    if (length > remaining) {
       text[count++] = kCutOff;
       break;
     }
@@ -287,6 +348,7 @@ bool Output::flush() {
     }
   }
   pending_.clear();
+  report_ends_.clear();
   return !failed_;
 }
 
@@ -317,10 +379,18 @@ InputRead read_input(char* buffer, std::size_t size) {
 
 bool Output::flush() {
   if (!failed_ && !pending_.empty()) {
-    const HeldSignals held;
-    failed_ = !write_all(STDOUT_FILENO, pending_, failure_);
+    if (output_never_waits()) {
+      const HeldSignals held;
+      failed_ = !write_all(STDOUT_FILENO, pending_, failure_);
+    } else {
+      if (report_ends_.empty() || report_ends_.back() != pending_.size()) {
+        report_ends_.push_back(pending_.size());
+      }
+      failed_ = !write_in_chunks(pending_, report_ends_, failure_);
+    }
   }
   pending_.clear();
+  report_ends_.clear();
   return !failed_;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cubic::platform {
 
@@ -18,7 +19,8 @@ wchar_t decimal_separator();
 
 // Text in the current locale's multibyte encoding, up to its first byte
 // sequence that does not decode. What is cut off shows as one U+FFFD, which
-// no number contains, so that strict reading rejects the argument.
+// no number contains, so that strict reading rejects the argument. A NUL
+// byte is the character U+0000, and the text goes on after it.
 std::wstring decode(std::string_view bytes);
 
 // Replaces text by the decoding of bytes: as decode(), but reusing text's
@@ -51,14 +53,22 @@ InputRead read_input(char* buffer, std::size_t size);
 // on Windows). One system call where standard output is a file or a pipe.
 bool outputs_are_terminals();
 
-// Standard output and standard error. Text is collected, then written as a
-// block with the signals that end a program held back until the block is
-// out, so that the output ends between two whole reports. After the first
-// failed write nothing more is written and the failure's reason is kept.
+// Standard output and standard error. Text is collected, then written out
+// so that a signal that ends the program (SIGINT, SIGTERM, SIGHUP) ends the
+// output between two whole reports: into a regular file as one block with the
+// signals held back; into a pipe, a socket or a terminal, which may wait on a
+// reader, in chunks of whole reports of at most PIPE_BUF bytes, all or
+// nothing on a pipe, with the signals let through while a chunk waits. After
+// the first failed write nothing more is written and the failure's reason is
+// kept.
 class Output {
  public:
   // Where reports are appended until the next flush.
   std::string& pending() { return pending_; }
+
+  // Marks the end of a whole report in pending(): the output may stop there.
+  // What a flush writes ends one too.
+  void end_report() { report_ends_.push_back(pending_.size()); }
 
   // Writes out what is pending; false once any write has failed.
   bool flush();
@@ -72,6 +82,7 @@ class Output {
 
  private:
   std::string pending_;
+  std::vector<std::size_t> report_ends_;  // in pending_, ascending
   std::string failure_;
   bool failed_ = false;
 };

@@ -20,6 +20,14 @@ constexpr std::size_t kKeptDigits = 800;
 // Exponent digits accumulate up to this bound, far beyond the length of any
 // text, so that leading zeros can still be compensated ("0.000001e6").
 constexpr std::int64_t kExponentSaturation = 1'000'000'000'000'000;
+
+// An exponent's value so far, with one more digit: 12, '3' -> 123; it stays
+// at kExponentSaturation once there.
+std::int64_t with_exponent_digit(std::int64_t value, std::uint32_t digit) {
+  return value < kExponentSaturation
+             ? std::min<std::int64_t>(value * 10 + (digit - '0'), kExponentSaturation)
+             : value;
+}
 // Far outside the range of doubles (1e-324 to 1e308) yet short to write.
 constexpr std::int64_t kDecimalExponentLimit = 100000;
 
@@ -73,11 +81,8 @@ inline void scan_exponent(std::basic_string_view<Char> text, std::size_t i, Numb
   }
   std::int64_t value = 0;
   for (; i < text.size() && is_digit(code_of(text[i])); ++i) {
-    if (value < kExponentSaturation) {
-      value = value * 10 + (code_of(text[i]) - '0');
-    }
+    value = with_exponent_digit(value, code_of(text[i]));
   }
-  value = std::min(value, kExponentSaturation);
   exponent = negative ? -value : value;
   spans.exponent_begin = begin;
   spans.exponent_end = spans.consumed = i;
@@ -269,6 +274,39 @@ NumberSpans scan_number(std::string_view text, wchar_t separator) {
 }
 
 std::size_t leading_space(std::wstring_view text) { return skip_space(text); }
+
+double nearest_double(bool negative, const DecimalDigits& digits) {
+  assert(digits.count >= 1 && digits.count <= kMaxSignificantDigits);
+  DecimalText text;
+  for (int i = 0; i < digits.count; ++i) {
+    text.chars[text.length++] = digits.digit[i];
+    if (i == 0) {
+      text.chars[text.length++] = '.';
+    }
+  }
+  text.exponent = digits.exponent;
+  text.chars[text.length++] = 'e';
+  const std::to_chars_result written = std::to_chars(
+      text.chars.data() + text.length, text.chars.data() + text.chars.size(), text.exponent);
+  assert(written.ec == std::errc{});
+  text.length = static_cast<std::size_t>(written.ptr - text.chars.data());
+  text.chars[text.length] = '\0';
+  const double magnitude = convert_magnitude(text);
+  return negative && magnitude != 0 ? -magnitude : magnitude;
+}
+
+std::int64_t exponent_value(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && is_sign(code_of(text.front()))) {
+    text.remove_prefix(1);
+  }
+  std::int64_t value = 0;
+  for (const char digit : text) {
+    assert(is_digit(code_of(digit)));
+    value = with_exponent_digit(value, code_of(digit));
+  }
+  return negative ? -value : value;
+}
 
 NumberRead read_number(std::wstring_view text, wchar_t separator) { return read(text, separator); }
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+
+#include "number_text.hpp"
 
 namespace cubic {
 
@@ -33,6 +36,16 @@ struct NumberSpans {
 // the code points below 0x100 they stand for, so only ASCII text belongs here.
 NumberSpans scan_number(std::wstring_view text, wchar_t separator);
 NumberSpans scan_number(std::string_view text, wchar_t separator);
+
+// The double nearest to the decimal d0.d1d2... * 10^exponent of digits
+// (1 to 17 of them), negated where negative: as read_number reads its text,
+// infinite beyond the range and +0 where it underflows.
+double nearest_double(bool negative, const DecimalDigits& digits);
+
+// The value of an exponent's span, an optional sign and ASCII digits, as the
+// conversion takes it: "-12" -> -12, "" -> 0, saturated far beyond any
+// exponent that changes a double or meets exact mode's caps.
+std::int64_t exponent_value(std::string_view text);
 
 // The white space that the grammar skips before a number: L" \t-1" -> 2.
 std::size_t leading_space(std::wstring_view text);

@@ -15,23 +15,10 @@ static_assert(layout::kAfterCoefficient[0].size() + layout::kAfterCoefficient[1]
 static_assert(std::string_view("x0=").size() + 1 == kRootLineLiterals,
               "and each root line's label and feed");
 
-char* write_equation_line(char* out, const std::string_view (&texts)[4]) {
-  return write_equation_layout(out, [&texts](char* at, int i) {
-    return layout::put(at, texts[static_cast<std::size_t>(i)]);
-  });
-}
-
 char* write_equation_line(char* out, double a, double b, double c, double d, int digits) {
   const double values[] = {a, b, c, d};
   return write_equation_layout(out, [&values, digits](char* at, int i) {
     return write_number_text(at, values[static_cast<std::size_t>(i)], digits);
-  });
-}
-
-char* write_root_line(char* out, int index, std::string_view real, std::string_view imag) {
-  assert(index >= 0 && index <= 2);
-  return write_root_layout(out, index, [real, imag](char* at, int part) {
-    return layout::put(at, part == 0 ? real : imag);
   });
 }
 
@@ -54,28 +41,58 @@ std::string report_text(double a, double b, double c, double d, const RootTriple
   return std::string(text, write_report(text, a, b, c, d, roots, digits));
 }
 
-std::string usage_text() {
-  return "Usage: cubic [--exact] [--strict] [--digits N] a b c d\n"
-         "       cubic [--exact] [--strict] [--digits N] -\n"
-         "       cubic --help | -h | --version\n"
-         "\n"
-         "Solves a*x^3 + b*x^2 + c*x + d = 0 for the real coefficients a, b, c, d.\n"
-         "Prints the equation as it was read, then the three complex roots x0, x1\n"
-         "and x2 as (real,imaginary), one per line.\n"
-         "On a terminal the default mode warns of far-off roots; 2>/dev/null silences it.\n"
-         "\n"
-         "  -             read one equation a b c d per line of standard input\n"
-         "  --digits N    print N significant digits, 1 to 17 (default 6)\n"
-         "  --exact       print the true roots, every digit correctly rounded\n"
-         "  --strict      reject a coefficient that is not a number as a whole\n"
-         "  -h, --help    print this text\n"
-         "  --version     print the version\n"
-         "\n"
-         "Exit status: 0 on success, 1 if the output could not be written, the\n"
-         "input could not be read or a line of it was rejected, 2 for a usage\n"
-         "error or, with --exact, a coefficient beyond its digits or exponents,\n"
-         "and 3 with --exact when every number is a root.\n"
-         "See man cubic for the details.\n";
+char* write_decimal_part(char* out, const exact::DecimalPart& part) {
+  if (part.negative) {
+    *out++ = '-';
+  }
+  if (part.is_zero()) {
+    *out++ = '0';
+    return out;
+  }
+  return write_decimal_digits(out, part.digits, part.digits.count);
+}
+
+namespace {
+
+char* write_exact_root_lines(char* out, const exact::DecimalRoots& roots) {
+  assert(roots.degree >= 0 && roots.degree <= 3);
+  for (int index = 0; index < roots.degree; ++index) {
+    const exact::DecimalRoot& root = roots.roots[static_cast<std::size_t>(index)];
+    out = write_root_layout(out, index, [&root](char* at, int part) {
+      return write_decimal_part(at, part == 0 ? root.real : root.imag);
+    });
+  }
+  return out;
+}
+
+}  // namespace
+
+void append_exact_root_lines(const exact::DecimalRoots& roots, std::string& out) {
+  char text[kMaxExactReportText];
+  out.append(text, write_exact_root_lines(text, roots));
+}
+
+void append_exact_report(const exact::DecimalEquation& equation, std::string& out) {
+  switch (equation.roots.outcome) {
+    case Outcome::kAnswered:
+    case Outcome::kEveryNumberIsARoot:
+      break;
+    case Outcome::kNotANumber:
+    case Outcome::kTooManyDigits:
+    case Outcome::kExponentTooLarge:
+    case Outcome::kNotFinite:
+    case Outcome::kUsageError:
+    case Outcome::kLinesRejected:
+    case Outcome::kWriteFailed:
+    case Outcome::kReadFailed:
+      return;
+  }
+  char text[kMaxExactReportText];
+  char* end = write_equation_layout(text, [&equation](char* at, int i) {
+    return write_decimal_part(at, equation.coefficients[static_cast<std::size_t>(i)]);
+  });
+  end = write_exact_root_lines(end, equation.roots);
+  out.append(text, end);
 }
 
 std::string version_text() { return "cubic " CUBIC_VERSION "\n"; }

@@ -1,5 +1,5 @@
-// The texts the program writes: the report of one equation, and the usage
-// and version texts.
+// The texts the program writes: the report of one equation, and the
+// version text (the usage text comes with the options).
 #pragma once
 
 #include <cstddef>
@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "exact/exact.hpp"
 #include "number_text.hpp"
-#include "solver.hpp"
+#include "roots.hpp"
 
 namespace cubic {
 
@@ -18,6 +19,12 @@ constexpr std::size_t kEquationLiterals = 4 + 4 + 2 + 3;
 constexpr std::size_t kRootLineLiterals = 3 + 1;
 constexpr std::size_t kMaxReportText =
     4 * kMaxNumberText + kEquationLiterals + 3 * (kMaxComplexText + kRootLineLiterals);
+
+// A certified part of exact mode: a sign, the digits, a point and an
+// exponent of up to 9 characters (its exponents reach past the double's).
+constexpr std::size_t kMaxExactNumberText = 1 + kMaxSignificantDigits + 1 + 9;
+constexpr std::size_t kMaxExactReportText = 4 * kMaxExactNumberText + kEquationLiterals +
+                                            3 * (2 * kMaxExactNumberText + 3 + kRootLineLiterals);
 
 namespace layout {
 
@@ -57,19 +64,10 @@ char* write_root_layout(char* out, int index, WritePart&& write_part) {
   return layout::put(out, ")\n");
 }
 
-// Writes the equation line of the texts of a, b, c and d at out, which has
-// room for kEquationLiterals + their lengths, and returns the end of the text.
-char* write_equation_line(char* out, const std::string_view (&texts)[4]);
-
 // Writes the equation line "1x^3+-6x^2+11x+-6=0\n" at out, which has room
 // for kMaxReportText characters, and returns the end of the text.
 char* write_equation_line(char* out, double a, double b, double c, double d,
                           int digits = kDefaultDigits);
-
-// Writes the root line of root `index` (0 to 2) from the texts of its parts
-// at out, which has room for kRootLineLiterals + 3 + the texts' lengths, and
-// returns the end of the text.
-char* write_root_line(char* out, int index, std::string_view real, std::string_view imag);
 
 // Writes "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\nx1=(1,0)\nx2=(2,0)\n" at out, which
 // has room for kMaxReportText characters, and returns the end of the text.
@@ -79,7 +77,19 @@ char* write_report(char* out, double a, double b, double c, double d, const Root
 std::string report_text(double a, double b, double c, double d, const RootTriple& roots,
                         int digits = kDefaultDigits);
 
-std::string usage_text();
+// Writes a certified part at out, which has room for kMaxExactNumberText
+// characters: "0" or "-0" for zero, else as write_number_text lays out digits
+// ("-1.41421", "1.5e+631").
+char* write_decimal_part(char* out, const exact::DecimalPart& part);
+
+// Appends exact mode's root lines, one per root of the degree.
+void append_exact_root_lines(const exact::DecimalRoots& roots, std::string& out);
+
+// Appends exact mode's report of typed coefficients as far as its outcome
+// goes: the equation line and the root lines; the equation line alone where
+// every number is a root; nothing beyond a cap.
+void append_exact_report(const exact::DecimalEquation& equation, std::string& out);
+
 std::string version_text();
 
 }  // namespace cubic

@@ -61,7 +61,7 @@ struct CheckedArithmetic {
 // The binary exponent of x, exact for subnormals: 0.75 -> -1, 2^-1074 -> -1074.
 // From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
 // of the x87 pow that follows it. Precondition: x is nonzero and finite.
-int exponent_of(double x) {
+int binary_exponent(double x) {
   assert(x != 0 && std::isfinite(x));
   const int biased = b64::biased_exponent(x);
   if (biased != 0) {
@@ -128,7 +128,7 @@ class ScaleWindow {
   void keep_exact(double x) {
     if (x != 0) {
       low_ = std::max(low_, b64::kMinSubnormalExponent - lowest_bit_exponent(x));
-      high_ = std::min(high_, b64::kMaxNormalExponent - exponent_of(x));
+      high_ = std::min(high_, b64::kMaxNormalExponent - binary_exponent(x));
     }
   }
 
@@ -175,7 +175,7 @@ struct Split {
 
 Split split(double x) {
   assert(x != 0 && std::isfinite(x));
-  const int e = exponent_of(x);
+  const int e = binary_exponent(x);
   return {times_power_of_two(x, -e), e};
 }
 
@@ -227,16 +227,16 @@ bool lowest_scale_in_range(const Cubic& cubic, int& lowest) {
 // max(|b/a|, |c/a|^(1/2), |d/a|^(1/3)); only exponent differences count,
 // so scaling all four coefficients by 2^j does not change it.
 int root_scale_exponent(const Cubic& cubic) {
-  const int ea = exponent_of(cubic.a);
+  const int ea = binary_exponent(cubic.a);
   int k = INT_MIN;
   if (cubic.b != 0) {
-    k = std::max(k, exponent_of(cubic.b) - ea);
+    k = std::max(k, binary_exponent(cubic.b) - ea);
   }
   if (cubic.c != 0) {
-    k = std::max(k, ceil_div(exponent_of(cubic.c) - ea, 2));
+    k = std::max(k, ceil_div(binary_exponent(cubic.c) - ea, 2));
   }
   if (cubic.d != 0) {
-    k = std::max(k, ceil_div(exponent_of(cubic.d) - ea, 3));
+    k = std::max(k, ceil_div(binary_exponent(cubic.d) - ea, 3));
   }
   return k == INT_MIN ? 0 : k;
 }
@@ -252,10 +252,10 @@ constexpr int kOverflowSlackUlps = 4;
 double scaled_back(double y, int k) {
   const double x = times_power_of_two(y, k);
   if (std::isfinite(x) || !std::isfinite(y) || y == 0 ||
-      exponent_of(y) + k != b64::kMaxNormalExponent + 1) {
+      binary_exponent(y) + k != b64::kMaxNormalExponent + 1) {
     return x;
   }
-  const double excess = std::fabs(times_power_of_two(y, -exponent_of(y))) - 1;  // in [0, 1)
+  const double excess = std::fabs(times_power_of_two(y, -binary_exponent(y))) - 1;  // in [0, 1)
   constexpr double kSlack = kOverflowSlackUlps * std::numeric_limits<double>::epsilon() / 2;
   return excess <= kSlack ? std::copysign(std::numeric_limits<double>::max(), y) : x;
 }
@@ -265,7 +265,7 @@ double scaled_back(double y, int k) {
 // overflows, and what underflows is negligible beside the largest root.
 RootTriple solve_substituted(const Cubic& cubic) {
   const int k = root_scale_exponent(cubic);
-  const int ea = exponent_of(cubic.a);
+  const int ea = binary_exponent(cubic.a);
   const Cubic y = scaled(cubic, -ea, -ea - k, -ea - 2 * k, -ea - 3 * k);
   formula::PlainArithmetic plain;
   const RootTriple roots = formula::cardano(plain, formula::depress(plain, y.a, y.b, y.c, y.d));
@@ -284,7 +284,7 @@ static_assert(3 * (kDepressedWindow + 1) < b64::kMaxNormalExponent &&
               "the cubes of the window and what cardano() derives from them stay normal");
 
 bool zero_or_exponent_within(double x, int window) {
-  return x == 0 || (std::isfinite(x) && std::abs(exponent_of(x)) <= window);
+  return x == 0 || (std::isfinite(x) && std::abs(binary_exponent(x)) <= window);
 }
 
 bool depressed_in_safe_range(const Depressed& depressed) {

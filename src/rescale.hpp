@@ -3,7 +3,7 @@
 // coefficients.
 #pragma once
 
-#include "solver.hpp"
+#include "roots.hpp"
 
 namespace cubic {
 

@@ -3,14 +3,9 @@
 
 #include <complex>
 
-namespace cubic {
+#include "roots.hpp"
 
-// The three roots, in the order the closed formula produces them.
-struct RootTriple {
-  std::complex<double> x0;
-  std::complex<double> x1;
-  std::complex<double> x2;
-};
+namespace cubic {
 
 // Nonzero coefficients of magnitude 2^-kSafeExponent to 2^kSafeExponent, with
 // a != 0, keep every step of the formula within the range of doubles.

@@ -80,6 +80,7 @@ class Stream {
     if (result.outcome != Outcome::kAnswered) {
       return reject(outcome_message(texts, result));
     }
+    output_.end_report();
     if (note_far_roots_ && !note_far_roots(texts, result)) {
       return false;
     }
@@ -109,11 +110,22 @@ class Stream {
     return !output_.failed();
   }
 
-  // On a terminal: the line's report goes out first, then its note.
+  // On a terminal: the line's report goes out first, then its note; where the
+  // report could not be written, no note follows it. Only a note that is
+  // shown needs its command, which costs exact solves.
   bool note_far_roots(const CoefficientTexts& texts, const EquationResult& result) {
-    const auto note = far_roots_note(result.coefficients, result.roots, texts, settings_.digits);
-    const auto shown = note ? far_roots_.line_note(line_number_, *note) : std::nullopt;
-    if (shown) {
+    const auto [a, b, c, d] = result.coefficients;
+    const FarRoots roots = far_roots(a, b, c, d, result.roots, settings_.digits);
+    if (!roots.any()) {
+      return !output_.failed();
+    }
+    const std::string note =
+        far_roots_.shows_next()
+            ? far_roots_text(roots, exact_command(texts, result.coefficients, settings_.digits,
+                                                  settings_.separator))
+            : std::string();
+    const auto shown = far_roots_.line_note(line_number_, note);
+    if (shown && output_.flush()) {
       output_.diagnostic(*shown);
     }
     return !output_.failed();

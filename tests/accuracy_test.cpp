@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "solver.hpp"
+
 namespace cubic {
 namespace {
 
@@ -114,11 +116,20 @@ const std::vector<TextCase> kTexts = {
      6,
      "x0 is far from the true root (the formula loses it to cancellation); "
      "cubic --exact 1 2 3 4 prints the true roots"},
+    // At 17 digits the decimal 1e-20 has other roots than its double: the
+    // command names the double, every digit of it.
     {{{true, false, true}, {}},
      {L"1e-20", L"1", L"-3", L"2"},
      17,
      "x0 and x2 are far from the true roots (the formula loses them to cancellation); "
-     "cubic --exact --digits 17 1e-20 1 -3 2 prints the true roots"},
+     "cubic --exact --digits 17 "
+     "9.99999999999999945153271454209571651729503702787392447107715776066783064379706047475337"
+     "982177734375e-21 1 -3 2 prints the true roots, with a as the double it was read as"},
+    {{{true, false, true}, {}},
+     {L"1e-20", L"1", L"-3", L"2"},
+     9,
+     "x0 and x2 are far from the true roots (the formula loses them to cancellation); "
+     "cubic --exact --digits 9 1e-20 1 -3 2 prints the true roots"},
     {{{true, true, true}, {}},
      {L"1,5", L" 2", L"it's", L"$HOME"},
      6,
@@ -151,9 +162,106 @@ const std::vector<TextCase> kTexts = {
 TEST(FarRootsText, NamesTheRootsAndTheCommand) {
   std::setlocale(LC_ALL, "C.UTF-8");
   for (const TextCase& row : kTexts) {
-    EXPECT_EQ(row.text, far_roots_text(row.roots, texts_of(row.texts), row.digits));
+    const CoefficientTexts texts = texts_of(row.texts);
+    std::array<double, kCoefficients> values{};
+    for (std::size_t i = 0; i < kCoefficients; ++i) {
+      values[i] = texts[i].read(L'.').value;
+    }
+    EXPECT_EQ(row.text, far_roots_text(row.roots, exact_command(texts, values, row.digits)));
   }
   std::setlocale(LC_ALL, "C");
+}
+
+struct CommandCase {
+  std::vector<std::wstring> texts;
+  int digits;
+  wchar_t separator;
+  std::string command;
+  std::array<bool, kCoefficients> retyped;
+};
+
+// Where exact mode would refuse a text or read it as another equation than
+// the doubles the note judged, the command writes those doubles out whole.
+TEST(ExactCommand, SolvesTheEquationTheNoteJudged) {
+  const std::wstring zeros(1000, L'0');
+  // Every digit of 5e-324 and of DBL_MAX.
+  const std::string kTiny =
+      "4.940656458412465441765687928682213723650598026143247644255856825006755072702087518652"
+      "99836361635992379796564695445717730926656710355939796398774796010781878126300713190311"
+      "40452784581716784898210368871863605699873072305000638740915356498438731247339727316961"
+      "51400317153853980741262385655911710266585566867681870395603106249319452715914924553293"
+      "05456544401127480129709999541931989409080416563324524757147869014726780159355238611550"
+      "13480352649347201937902681071074917033322268447533357208324319360923828934583680601060"
+      "11506169809753078342277318329247904982524730776375927247874656084778203734469699533647"
+      "01797267771758512566055119913150489110145103786273816725095583738973359899366480994116"
+      "4205702637090279242767544565229087538682506419718265533447265625e-324";
+  const std::string kLargest =
+      "1.797693134862315708145274237317043567980705675258449965989174768031572607800285387605"
+      "89558632766878171540458953514382464234321326889464182768467546703537516986049910576551"
+      "28207624549009038932894407586850845513394230458323690322294816580855933212334827479782"
+      "6204144723168738177180919299881250404026184124858368e308";
+  const std::vector<CommandCase> cases = {
+      // Beyond the exponent caps: the doubles are 0.
+      {{L"1e-20", L"1", L"-3", L"1e-500"}, 6, L'.', "cubic --exact 1e-20 1 -3 0", {0, 0, 0, 1}},
+      {{L"1e-20", L"1", L"-3", L"2e-401"}, 6, L'.', "cubic --exact 1e-20 1 -3 0", {0, 0, 0, 1}},
+      // Beyond the digit cap: 1,002 digits read as the double 2.
+      {{L"1e-20", L"1", L"-3", L"2." + zeros + L"1"},
+       6,
+       L'.',
+       "cubic --exact 1e-20 1 -3 2",
+       {0, 0, 0, 1}},
+      // The decimal 5e-324 is not the double, whose roots the note judged.
+      {{L"5e-324", L"1.7976931348623157e308", L"0", L"1"},
+       6,
+       L'.',
+       "cubic --exact " + kTiny + " " + kLargest + " 0 1",
+       {1, 1, 0, 0}},
+      // At 17 digits 1e-20 too; the locale's separator in the digits written.
+      {{L"1e-20", L"1", L"-3", L"1e-500"},
+       17,
+       L',',
+       "cubic --exact --digits 17 "
+       "9,99999999999999945153271454209571651729503702787392447107715776066783064379706047475337"
+       "982177734375e-21 1 -3 0",
+       {1, 0, 0, 1}},
+      // Typed texts that are their doubles, or whose roots print the same.
+      {{L"1", L"-6", L"11", L"-6.00000000000000000001"},
+       6,
+       L'.',
+       "cubic --exact 1 -6 11 -6.00000000000000000001",
+       {0, 0, 0, 0}},
+      // (x - 0.1)^3 as typed; its doubles split the triple root.
+      {{L"1", L"-0.3", L"0.03", L"-0.001"},
+       3,
+       L'.',
+       "cubic --exact --digits 3 1 -2.99999999999999988897769753748434595763683319091796875e-1 "
+       "2.99999999999999988897769753748434595763683319091796875e-2 "
+       "-1.000000000000000020816681711721685132943093776702880859375e-3",
+       {0, 1, 1, 1}},
+      {{L"1,5", L"2", L"-3", L"1"}, 6, L',', "cubic --exact 1,5 2 -3 1", {0, 0, 0, 0}},
+  };
+  for (const CommandCase& row : cases) {
+    const CoefficientTexts texts = texts_of(row.texts);
+    std::array<double, kCoefficients> values{};
+    for (std::size_t i = 0; i < kCoefficients; ++i) {
+      values[i] = texts[i].read(row.separator).value;
+    }
+    const ExactCommand command = exact_command(texts, values, row.digits, row.separator);
+    EXPECT_EQ(row.command, command.command);
+    EXPECT_EQ(row.retyped, command.retyped) << row.command;
+  }
+}
+
+TEST(FarRootsText, SaysWhichCoefficientsAreTheDoublesRead) {
+  const FarRoots far{{true, false, false}, {}};
+  EXPECT_EQ(
+      "x0 is far from the true root (the formula loses it to cancellation); cubic --exact 1 0 "
+      "prints the true roots, with b as the double it was read as",
+      far_roots_text(far, {"cubic --exact 1 0", {false, true, false, false}}));
+  EXPECT_EQ(
+      "x0 is far from the true root (the formula loses it to cancellation); cubic --exact 1 0 "
+      "prints the true roots, with a, b and d as the doubles they were read as",
+      far_roots_text(far, {"cubic --exact 1 0", {true, true, false, true}}));
 }
 
 // The texts as typed, a stream's ASCII fields as well as wide ones, name the command.

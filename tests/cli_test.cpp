@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "options.hpp"
 #include "process.hpp"
 #include "report.hpp"
 
@@ -104,15 +106,34 @@ TEST(Cli, ArgumentsAfterTheFourthAreIgnored) {
 
 TEST(Cli, FewerThanFourArgumentsIsAUsageError) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"1"}, {"1", "2"}, {"1", "2", "3"}, {"--verbose"}, {"-5"}, {"--strict", "1", "2"}};
+      {}, {"1"}, {"1", "2"}, {"1", "2", "3"}, {"-5"}, {"--strict", "1", "2"}, {"--", "-", "-"}};
   for (const auto& arguments : cases) {
     const test::RunResult run = run_cubic(arguments);
-    const std::size_t given =
-        arguments.size() - (arguments.size() == 3 && arguments[0] == "--strict");
+    const std::size_t given = arguments.size() - (arguments.size() == 3 && arguments[0] != "1");
     EXPECT_EQ("", run.out);
     EXPECT_EQ(
         "cubic: expected four coefficients, got " + std::to_string(given) + "\n" + usage_text(),
         run.err);
+    EXPECT_EQ(2, run.status) << testing::PrintToString(arguments);
+  }
+}
+
+// The words meant as options that left too few coefficients are named first.
+TEST(Cli, UsageErrorsNameWordsMeantAsOptions) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--strcit", "-"}, "cubic: '--strcit' is not an option\n"},
+      {{"--bogus", "-"}, "cubic: '--bogus' is not an option\n"},
+      {{"--version", "-"}, "cubic: '--version' is an option only on its own\n"},
+      {{"--verbose"}, "cubic: '--verbose' is not an option\n"},
+      {{"1", "2", "--exact"},
+       "cubic: '--exact' is an option, but options come before the coefficients\n"},
+  };
+  for (const auto& [arguments, named] : cases) {
+    const test::RunResult run = run_cubic(arguments);
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ(named + "cubic: expected four coefficients, got " + std::to_string(arguments.size()) +
+                  "\n" + usage_text(),
+              run.err);
     EXPECT_EQ(2, run.status) << testing::PrintToString(arguments);
   }
 }
@@ -128,8 +149,6 @@ TEST(Cli, HelpAndVersion) {
   EXPECT_TRUE(std::regex_match(version.out, std::regex("cubic [0-9]+\\.[0-9]+\\.[0-9]+\n")))
       << version.out;
   EXPECT_EQ(0, version.status);
-  // Among four coefficients an option is just text that reads as 0.
-  EXPECT_EQ("0x^3+0x^2+1x+2=0", equation_line({"--help", "--version", "1", "2"}));
 }
 
 // A word that looks like an option among the coefficients is read as one,
@@ -143,6 +162,37 @@ TEST(Cli, MistypedOptionsAreWarnedAbout) {
   EXPECT_EQ("", ended.err);
   EXPECT_EQ("0x^3+1x^2+0x+-8=0\n", ended.out.substr(0, ended.out.find('\n') + 1));
   expect_report({"--", "1", "-6", "11", "-6"}, kReports[1].report);
+}
+
+// An option's spelling after the coefficients have begun is read as one too,
+// with a warning that says what the word is; the report and status stay.
+TEST(Cli, OptionsAfterTheCoefficientsAreWarnedAbout) {
+  const std::string too_late =
+      "' is an option, but options come before the coefficients; read as a coefficient\n";
+  const std::string alone = "' is an option only on its own; read as a coefficient\n";
+  const std::vector<std::tuple<std::vector<std::string>, const char*, std::string>> cases = {
+      {{"1", "-6", "11", "--exact"}, "1x^3+-6x^2+11x+0=0", "cubic: '--exact" + too_late},
+      {{"1", "-6", "--digits", "17"}, "1x^3+-6x^2+0x+17=0", "cubic: '--digits" + too_late},
+      {{"1", "--strict", "11", "-6"}, "1x^3+0x^2+11x+-6=0", "cubic: '--strict" + too_late},
+      {{"1", "2", "3", "--strict"}, "1x^3+2x^2+3x+0=0", "cubic: '--strict" + too_late},
+      {{"--help", "1", "2", "3", "4"}, "0x^3+1x^2+2x+3=0", "cubic: '--help" + alone},
+      {{"--help", "--version", "1", "2"},
+       "0x^3+0x^2+1x+2=0",
+       "cubic: '--help" + alone + "cubic: '--version" + alone},
+      {{"1", "2", "3", "a-b"}, "1x^3+2x^2+3x+0=0", ""},
+      {{"--", "1", "2", "3", "--exact"}, "1x^3+2x^2+3x+0=0", ""},
+  };
+  for (const auto& [arguments, line, err] : cases) {
+    const test::RunResult run = run_cubic(arguments);
+    EXPECT_EQ(0, run.status) << testing::PrintToString(arguments);
+    EXPECT_EQ(std::string(line) + "\n", run.out.substr(0, run.out.find('\n') + 1));
+    EXPECT_EQ(err, run.err) << testing::PrintToString(arguments);
+  }
+  // --strict rejects such a word as not a number, as any other.
+  const test::RunResult strict = run_cubic({"--strict", "1", "-6", "11", "--exact"});
+  EXPECT_EQ(2, strict.status);
+  EXPECT_EQ("", strict.out);
+  EXPECT_EQ("cubic: not a number: '--exact' (coefficient d)\n", strict.err);
 }
 
 // "cubic: cannot write the output: REASON" and status 1, whether the failure
@@ -343,6 +393,44 @@ TEST(Cli, SeparatorComesFromTheNumericLocaleAlone) {
                                                  "5",
                                                  "1", "1", "1"},
                                                 {{locpath, "LC_ALL=ps_AF.UTF-8"}}));
+}
+
+// The euro sign is the byte 0x80 in CP1252, the first byte beyond ASCII: the
+// separator is the character that byte stands for, not the byte's value.
+TEST(Cli, SeparatorOfTheFirstByteBeyondAscii) {
+  const char* path = std::getenv("CUBIC_TEST_LOCPATH");
+  ASSERT_NE(nullptr, path);
+  const std::string locpath = std::string("LOCPATH=") + path;
+  const std::vector<std::string> euro = {locpath, "LC_ALL=euro_point.CP1252"};
+  const std::vector<std::tuple<std::vector<std::string>, std::vector<std::string>, const char*>>
+      cases = {
+          {{"1\x80"
+            "5",
+            "-0\x80"
+            "25",
+            "0", "0"},
+           euro,
+           "1.5x^3+-0.25x^2+0x+0=0"},
+          {{"1.5", "0", "0", "0"}, euro, "1x^3+0x^2+0x+0=0"},
+          {{"1\xE2\x82\xAC"
+            "5",
+            "0", "0", "0"},
+           {locpath, "LC_NUMERIC=euro_point.CP1252", "LC_CTYPE=C.UTF-8"},
+           "1.5x^3+0x^2+0x+0=0"},
+      };
+  for (const auto& [arguments, environment, line] : cases) {
+    EXPECT_EQ(line, equation_line(arguments, {environment})) << testing::PrintToString(arguments);
+  }
+  // The character set's own byte in a message, as typed.
+  const test::RunResult strict = run_cubic({"--strict",
+                                            "1\x80"
+                                            "5x",
+                                            "0", "0", "0"},
+                                           {euro});
+  EXPECT_EQ(
+      "cubic: not a number: '1\x80"
+      "5x' (coefficient a)\n",
+      strict.err);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "equation.hpp"
 #include "report.hpp"
+#include "solver.hpp"
 #include "support/bits.hpp"
 
 namespace cubic {
@@ -66,6 +67,35 @@ TEST(Equation, OutcomesAndWhatTheyAppend) {
        0,
        "",
        "not a number: '' (coefficient a)"},
+      // A NUL in a field (a stream's line may hold one) is shown escaped,
+      // with the text after it; without --strict the number ends there.
+      {{std::wstring(L"1\0"
+                     L"2",
+                     3),
+        L"2", L"3", L"4"},
+       strict,
+       Outcome::kNotANumber,
+       0,
+       "",
+       "not a number: '1\\x002' (coefficient a)"},
+      {{L"1", L"2", L"3",
+        std::wstring(L"4\0\0"
+                     L"5",
+                     4)},
+       {},
+       Outcome::kAnswered,
+       0,
+       "1x^3+2x^2+3x+4=0\nx0=(-1.65063,0)\nx1=(-0.174685,1.54687)\nx2=(-0.174685,-1.54687)\n",
+       ""},
+      {{L"0", L"0", L"2",
+        std::wstring(L"-1\0"
+                     L"5",
+                     4)},
+       exact,
+       Outcome::kAnswered,
+       0,
+       "0x^3+0x^2+2x+-1=0\nx0=(0.5,0)\n",
+       ""},
       {{L"0", L"-0", L"0", L"0"},
        exact,
        Outcome::kEveryNumberIsARoot,

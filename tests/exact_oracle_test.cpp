@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exact/root_lines.hpp"
+#include "support/exact_lines.hpp"
 #include "support/exact_oracle.hpp"
 #include "support/study_sets.hpp"
 
@@ -31,9 +31,9 @@ void compare_with_oracle(const test::Coefficients& c, int digits, const char* se
     return;
   }
   ++tally.compared;
-  std::string lines;
-  const Outcome outcome = append_root_lines(c[0], c[1], c[2], c[3], digits, lines);
-  ASSERT_EQ(expected->every_number, outcome == Outcome::kEveryNumber);
+  Outcome outcome = Outcome::kAnswered;
+  const std::string lines = test::exact_root_lines(c[0], c[1], c[2], c[3], digits, outcome);
+  ASSERT_EQ(expected->every_number, outcome == Outcome::kEveryNumberIsARoot);
   EXPECT_EQ(expected->root_lines, lines)
       << set << ": " << std::hexfloat << c[0] << " " << c[1] << " " << c[2] << " " << c[3]
       << " with " << digits << " digits";

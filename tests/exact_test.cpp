@@ -10,15 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "equation.hpp"
+#include "exact/decimal_roots.hpp"
 #include "exact/digits.hpp"
-#include "exact/root_lines.hpp"
 #include "support/decimal_text.hpp"
+#include "support/exact_lines.hpp"
 #include "support/study_sets.hpp"
 
 namespace cubic::exact {
 namespace {
 
-Integer power_of_ten(unsigned k) { return boost::multiprecision::pow(Integer(10), k); }
+using test::certified_text;
 
 // The exact value of a double, as a rational.
 Rational exactly(double value) {
@@ -52,8 +53,8 @@ void expect_texts(const std::vector<TextCase>& cases) {
 
 TEST(CertifiedText, ExactTiesGoAwayFromZero) {
   expect_texts({
-      {{1015625, power_of_ten(6)}, 6, "1.01563"},
-      {{-1015625, power_of_ten(6)}, 6, "-1.01563"},
+      {{1015625, integer_power_of_ten(6)}, 6, "1.01563"},
+      {{-1015625, integer_power_of_ten(6)}, 6, "-1.01563"},
       {{1, 512}, 6, "0.00195313"},  // 0.001953125
       {{1, 4}, 1, "0.3"},
       {{-1, 4}, 1, "-0.3"},
@@ -64,12 +65,12 @@ TEST(CertifiedText, ExactTiesGoAwayFromZero) {
 
 TEST(CertifiedText, CarriesIntoTheNextPowerOfTen) {
   expect_texts({
-      {{1999999, 2}, 6, "1e+006"},                  // 999999.5
-      {{9999995, power_of_ten(5)}, 6, "100"},       // 99.99995, below 100 the cells are finer
-      {{99999949, power_of_ten(6)}, 6, "99.9999"},  // 99.999949
-      {{99999995, power_of_ten(12)}, 6, "0.0001"},  // 9.9999995e-5
-      {{9999994999, power_of_ten(14)}, 6, "9.99999e-005"},
-      {{999999999999999995, power_of_ten(18)}, 17, "1"},
+      {{1999999, 2}, 6, "1e+006"},                     // 999999.5
+      {{9999995, integer_power_of_ten(5)}, 6, "100"},  // 99.99995, below 100 the cells are finer
+      {{99999949, integer_power_of_ten(6)}, 6, "99.9999"},  // 99.999949
+      {{99999995, integer_power_of_ten(12)}, 6, "0.0001"},  // 9.9999995e-5
+      {{9999994999, integer_power_of_ten(14)}, 6, "9.99999e-005"},
+      {{999999999999999995, integer_power_of_ten(18)}, 17, "1"},
   });
 }
 
@@ -88,9 +89,9 @@ TEST(CertifiedText, DoublesPrintTheirExactValue) {
 
 TEST(CertifiedText, BeyondTheDoubleRange) {
   expect_texts({
-      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
-      {{1, power_of_ten(1000)}, 6, "1e-1000"},
-      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+      {{integer_power_of_ten(631) * 363857, integer_power_of_ten(5)}, 6, "3.63857e+631"},
+      {{1, integer_power_of_ten(1000)}, 6, "1e-1000"},
+      {{-7, integer_power_of_ten(4000)}, 3, "-7e-4000"},
   });
 }
 
@@ -99,7 +100,7 @@ TEST(CertifiedText, SquareRoots) {
   // 1.4142135623730950488: the seventeenth digit is a zero, and is dropped.
   EXPECT_EQ("1.414213562373095", certified_text(SquareRootQuantity({2, 1}), 17));
   EXPECT_EQ("0.5", certified_text(SquareRootQuantity({1, 4}), 6));
-  EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({power_of_ten(600), 1}), 6));
+  EXPECT_EQ("1e+300", certified_text(SquareRootQuantity({integer_power_of_ten(600), 1}), 6));
 }
 
 // An exact rational with a wrong guess, as an emulator that runs long double
@@ -143,8 +144,8 @@ TEST(CertifiedText, AnyGuessGivesTheSameDigits) {
   };
   const TextCase values[] = {
       {{1, 3}, 17, "0.33333333333333333"},
-      {{power_of_ten(631) * 363857, power_of_ten(5)}, 6, "3.63857e+631"},
-      {{-7, power_of_ten(4000)}, 3, "-7e-4000"},
+      {{integer_power_of_ten(631) * 363857, integer_power_of_ten(5)}, 6, "3.63857e+631"},
+      {{-7, integer_power_of_ten(4000)}, 3, "-7e-4000"},
       {exactly(DBL_MAX), 1, "2e+308"},
   };
   for (const TextCase& row : values) {
@@ -157,9 +158,10 @@ TEST(CertifiedText, AnyGuessGivesTheSameDigits) {
 
 std::string root_lines(double a, double b, double c, double d, int digits = 6,
                        Search search = Search::kFromGuess) {
-  std::string out;
-  const Outcome outcome = append_root_lines(a, b, c, d, digits, out, search);
-  return outcome == Outcome::kRoots ? out : "outcome " + std::to_string(static_cast<int>(outcome));
+  Outcome outcome = Outcome::kAnswered;
+  const std::string out = test::exact_root_lines(a, b, c, d, digits, outcome, search);
+  return outcome == Outcome::kAnswered ? out
+                                       : "outcome " + std::to_string(static_cast<int>(outcome));
 }
 
 struct RootsCase {
@@ -244,9 +246,9 @@ TEST(ExactRoots, LowerDegrees) {
       {0, 0, 1, -297.0505, "x0=(297.05,0)\n"},
       {0, 1, 0, 0, "x0=(0,0)\nx1=(0,0)\n"},
       {0, 0, 0, 5, ""},
-      {0, 0, 0, -0.0, "outcome 1"},
-      {std::numeric_limits<double>::infinity(), 1, 1, 1, "outcome 2"},
-      {1, 1, std::numeric_limits<double>::quiet_NaN(), 1, "outcome 2"},
+      {0, 0, 0, -0.0, "outcome 2"},
+      {std::numeric_limits<double>::infinity(), 1, 1, 1, "outcome 5"},
+      {1, 1, std::numeric_limits<double>::quiet_NaN(), 1, "outcome 5"},
   });
 }
 
@@ -275,10 +277,11 @@ TEST(ExactRoots, BeyondTheDoubleRange) {
 std::string typed_report(const std::array<std::string, 4>& texts, int digits = 6) {
   const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
                                        test::decimal_text(texts[2]), test::decimal_text(texts[3])};
-  std::string out;
-  const Outcome outcome = append_exact_report(coefficients, digits, out);
-  return outcome == Outcome::kRoots ? out
-                                    : out + "outcome " + std::to_string(static_cast<int>(outcome));
+  Outcome outcome = Outcome::kAnswered;
+  const std::string out = test::exact_report(coefficients, digits, outcome);
+  return outcome == Outcome::kAnswered
+             ? out
+             : out + "outcome " + std::to_string(static_cast<int>(outcome));
 }
 
 struct TypedCase {
@@ -330,7 +333,7 @@ TEST(TypedCoefficients, BeyondTheDoublesRange) {
 
 TEST(TypedCoefficients, OnlyAZeroTextIsZero) {
   expect_typed({
-      {{"0", "-0", "0.000", "-0e9"}, 6, "0x^3+-0x^2+0x+-0=0\noutcome 1"},
+      {{"0", "-0", "0.000", "-0e9"}, 6, "0x^3+-0x^2+0x+-0=0\noutcome 2"},
       {{"-0.0", "0", "1", "-1e-400"}, 6, "-0x^3+0x^2+1x+-1e-400=0\nx0=(1e-400,0)\n"},
   });
 }
@@ -362,12 +365,12 @@ void expect_guesses_agree(const std::array<std::string, 4>& texts, int n) {
   const DecimalText coefficients[4] = {test::decimal_text(texts[0]), test::decimal_text(texts[1]),
                                        test::decimal_text(texts[2]), test::decimal_text(texts[3])};
   const TypedPolynomial typed = typed_polynomial(coefficients);
-  ASSERT_EQ(Outcome::kRoots, typed.outcome);
+  ASSERT_EQ(Outcome::kAnswered, typed.outcome);
   const Roots found = exact_roots(typed.coefficients);
   std::string guessed;
   std::string bisected;
-  append_found_roots(found, n, Search::kFromGuess, guessed);
-  append_found_roots(found, n, Search::kBisection, bisected);
+  append_exact_root_lines(decimal_roots(found, n, Search::kFromGuess), guessed);
+  append_exact_root_lines(decimal_roots(found, n, Search::kBisection), bisected);
   EXPECT_EQ(guessed, bisected) << texts[0] << " " << texts[1] << " " << texts[2] << " " << texts[3]
                                << " with " << n << " digits";
 }
@@ -429,6 +432,50 @@ TEST(ExactRoots, BisectionAgreesWithTheGuesses) {
           << c[2] << " " << c[3] << " with " << n << " digits";
     }
   }
+}
+
+// Every digit of a double, and of a typed text, without leading or trailing
+// zeros; the caps on their digits and exponents.
+TEST(FullDecimal, EveryDigitOfADoubleAndOfAText) {
+  struct Case {
+    double value;
+    bool negative;
+    std::string digits;
+    std::int64_t power;
+  };
+  const std::vector<Case> cases = {
+      {0.375, false, "375", -3},
+      {-0.0, true, "", 0},
+      {1e20, false, "1", 20},
+      {-3, true, "3", 0},
+      {0.1, false, "1000000000000000055511151231257827021181583404541015625", -55},
+      {DBL_MAX, false,
+       "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605895586"
+       "3276687817154045895351438246423432132688946418276846754670353751698604991057655128207624549"
+       "0090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738"
+       "177180919299881250404026184124858368",
+       0},
+  };
+  for (const Case& row : cases) {
+    const FullDecimal full = full_decimal(row.value);
+    EXPECT_EQ(row.negative, full.negative) << row.value;
+    EXPECT_EQ(row.digits, full.digits) << row.value;
+    EXPECT_EQ(row.power, full.power) << row.value;
+  }
+  const FullDecimal tiny = full_decimal(5e-324);
+  EXPECT_EQ(751U, tiny.digits.size());
+  EXPECT_EQ(-1074, tiny.power);
+  EXPECT_TRUE(within_caps(tiny));
+
+  const FullDecimal typed = full_decimal(test::decimal_text("-0012.500e-3"));
+  EXPECT_TRUE(typed.negative);
+  EXPECT_EQ("125", typed.digits);
+  EXPECT_EQ(-4, typed.power);
+  EXPECT_TRUE(within_caps(full_decimal(test::decimal_text("1e400"))));
+  EXPECT_FALSE(within_caps(full_decimal(test::decimal_text("1e401"))));
+  EXPECT_FALSE(within_caps(full_decimal(test::decimal_text("1e-401"))));
+  EXPECT_TRUE(within_caps(full_decimal(test::decimal_text("0." + std::string(1000, '7')))));
+  EXPECT_FALSE(within_caps(full_decimal(test::decimal_text("0." + std::string(1001, '7')))));
 }
 
 }  // namespace

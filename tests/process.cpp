@@ -224,6 +224,8 @@ CoProcess::CoProcess(const std::vector<std::string>& arguments, const char* stdo
 CoProcess::~CoProcess() {
   if (pid_ >= 0) {
     finish();
+  } else if (out_ >= 0) {
+    close(out_);
   }
 }
 
@@ -249,15 +251,48 @@ int CoProcess::end_with(int signal) {
   check(kill(pid_, signal) == 0, "kill");
   close(in_);
   close(out_);
+  out_ = -1;
   int status = 0;
   check(waitpid(pid_, &status, 0) == pid_, "waitpid");
   pid_ = -1;
   return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
 }
 
-int CoProcess::finish() {
+int CoProcess::end_with_unread_output(int signal, std::chrono::milliseconds limit) {
+  check(kill(pid_, signal) == 0, "kill");
   close(in_);
+  in_ = -1;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (ended == 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, &status, 0);
+  }
+  pid_ = -1;
+  return ended == 0 ? -2 : WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+std::string CoProcess::rest_of_output() {
+  std::string text;
+  char buffer[65536];
+  ssize_t count = 0;
+  while ((count = read(out_, buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+int CoProcess::finish() {
+  if (in_ >= 0) {
+    close(in_);
+  }
   close(out_);
+  out_ = -1;
   const int status = wait_for(pid_);
   pid_ = -1;
   return status;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,14 @@ class CoProcess {
   // Sends signal, closes standard input and returns the signal that ended
   // the program, or -1 if it exited.
   int end_with(int signal);
+  // Sends signal with standard output left unread, then waits for the end
+  // at most `limit`: the signal that ended the program, -1 if it exited,
+  // or -2 if it was still running (it is then killed).
+  int end_with_unread_output(int signal, std::chrono::milliseconds limit);
+  // Standard output's reading end, for a reader of the test's own.
+  int output() const { return out_; }
+  // What standard output holds after the program has ended.
+  std::string rest_of_output();
 
  private:
   pid_t pid_ = -1;

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -62,6 +63,38 @@ void expect_reads(const std::vector<ReadCase>& cases, wchar_t separator = L'.') 
 }
 
 using test::kInf;
+
+// Certified digits as a double: what read_number gives for their text,
+// infinite past the range and +0 below it.
+TEST(NearestDouble, AsTheirTextReads) {
+  struct Case {
+    bool negative;
+    const char* digits;
+    int exponent;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {false, "17976931348623157", 308, "1.7976931348623157e308"},
+      {false, "17976931348623158", 308, "1.7976931348623158e308"},
+      {true, "17976931348623159", 308, "-1.7976931348623159e308"},
+      {false, "15", 631, "1.5e631"},
+      {false, "5", -324, "5e-324"},
+      {false, "24703282292062328", -324, "2.4703282292062328e-324"},
+      {true, "76", -941, "-7.6e-941"},
+      {true, "10000000000000001", 20, "-1.0000000000000001e20"},
+      {false, "758149943917791", -1, "0.758149943917791"},
+  };
+  for (const Case& row : cases) {
+    DecimalDigits digits{};
+    digits.count = static_cast<int>(std::strlen(row.digits));
+    digits.exponent = row.exponent;
+    std::memcpy(digits.digit, row.digits, std::strlen(row.digits));
+    EXPECT_TRUE(same_bits(read_number(std::string_view(row.text), L'.').value,
+                          nearest_double(row.negative, digits)))
+        << row.text;
+  }
+  EXPECT_TRUE(same_bits(0.0, nearest_double(true, {{'7', '6'}, 2, -941})));
+}
 
 TEST(ReadNumber, LeadingSpace) {
   expect_reads({

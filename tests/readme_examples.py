@@ -5,7 +5,10 @@ what it writes (standard output and standard error, as a terminal shows
 them) must be the lines under it, up to the next "$ " line or the block's
 end; a line "..." ends what is shown, the rest being left out. Python
 examples: each ```python block runs without an error, and a print followed by
-a "# ..." comment prints that.
+a "# ..." comment prints that. C and C++ examples: each ```c and ```cpp block
+is a whole program, compiled against the library with the flags in
+CUBIC_README_LIBRARY (C99 or C++17, warnings as errors) and run; what it
+prints must be the lines of its closing "/* Output: ... */" comment.
 
 Usage: readme_examples.py README PROGRAM_DIR [LOCPATH]
 """
@@ -13,8 +16,10 @@ import contextlib
 import io
 import os
 import re
+import shlex
 import subprocess
 import sys
+import tempfile
 
 
 def shell_examples(text):
@@ -55,6 +60,33 @@ def check_python(blocks):
     return failures
 
 
+COMPILERS = {"c": ["cc", "-std=c99", "-pedantic"], "cpp": ["c++", "-std=c++17", "-pedantic"]}
+
+
+def check_compiled(text):
+    failures = []
+    flags = shlex.split(os.environ.get("CUBIC_README_LIBRARY", ""))
+    blocks = re.findall(r"^```(c|cpp)\n(.*?)^```", text, re.S | re.M)
+    assert not blocks or flags, "C examples, but no CUBIC_README_LIBRARY to build them with"
+    with tempfile.TemporaryDirectory() as work:
+        for index, (language, block) in enumerate(blocks):
+            source = os.path.join(work, f"example{index}.{language}")
+            program = os.path.join(work, f"example{index}")
+            with open(source, "w", encoding="utf-8") as out:
+                out.write(block)
+            build = subprocess.run(COMPILERS[language] + ["-Wall", "-Werror", source, "-o", program]
+                                   + flags, capture_output=True, text=True)
+            if build.returncode != 0:
+                failures.append(f"{language} example {index} does not build:\n{build.stderr}")
+                continue
+            run = subprocess.run([program], capture_output=True, text=True, timeout=60)
+            expected = re.search(r"/\* Output:\n(.*?)\*/\s*$", block, re.S).group(1)
+            if run.returncode != 0 or run.stdout != expected:
+                failures.append(f"{language} example {index} printed:\n{run.stdout}"
+                                f"README says:\n{expected}")
+    return failures, len(blocks)
+
+
 def main():
     readme, program_dir = sys.argv[1], sys.argv[2]
     os.environ["PATH"] = program_dir + os.pathsep + os.environ["PATH"]
@@ -65,10 +97,11 @@ def main():
     shell = shell_examples(text)
     python = re.findall(r"```python\n(.*?)```", text, re.S)
     assert shell and python, "no shell or no Python example found"
-    failures = check_shell(shell, dict(os.environ)) + check_python(python)
+    compiled_failures, compiled = check_compiled(text)
+    failures = check_shell(shell, dict(os.environ)) + check_python(python) + compiled_failures
     for failure in failures:
         print(failure, end="\n\n")
-    print(f"{len(shell)} shell and {len(python)} Python README examples, "
+    print(f"{len(shell)} shell, {len(python)} Python and {compiled} C and C++ README examples, "
           f"{len(failures)} failed")
     return 1 if failures else 0
 

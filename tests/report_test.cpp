@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,70 @@ TEST(Report, DefaultDigitsAndTheLongestReport) {
   const RootTriple longest_roots = {{longest, longest}, {longest, longest}, {longest, longest}};
   EXPECT_EQ(kMaxReportText,
             report_text(longest, longest, longest, longest, longest_roots, 17).size());
+}
+
+// A certified part: "-" then digits "141421" at exponent 0 and 6 digits.
+exact::DecimalPart part(bool negative, const char* digits, int exponent) {
+  exact::DecimalPart out;
+  out.negative = negative;
+  out.digits.count = static_cast<int>(std::strlen(digits));
+  out.digits.exponent = exponent;
+  std::memcpy(out.digits.digit, digits, std::strlen(digits));
+  return out;
+}
+
+// Exact mode's values in the same layout as the formula's: zeros as "0" and
+// "-0", exponents beyond the double's, a degree's worth of root lines.
+TEST(Report, ExactModeValues) {
+  exact::DecimalEquation equation;
+  equation.coefficients = {exact::DecimalPart{}, exact::DecimalPart{true, {}}, part(false, "1", 0),
+                           part(true, "15", 631)};
+  equation.roots.degree = 2;
+  equation.roots.roots[0] = {part(true, "141421", 0), exact::DecimalPart{}};
+  equation.roots.roots[1] = {part(false, "75", -941), part(true, "123457", 2)};
+  std::string out;
+  append_exact_report(equation, out);
+  EXPECT_EQ("0x^3+-0x^2+1x+-1.5e+631=0\nx0=(-1.41421,0)\nx1=(7.5e-941,-123.457)\n", out);
+
+  equation.roots.outcome = Outcome::kEveryNumberIsARoot;
+  equation.roots.degree = 0;
+  out.clear();
+  append_exact_report(equation, out);
+  EXPECT_EQ("0x^3+-0x^2+1x+-1.5e+631=0\n", out);
+
+  for (const Outcome cap : {Outcome::kTooManyDigits, Outcome::kExponentTooLarge}) {
+    equation.roots.outcome = cap;
+    out.clear();
+    append_exact_report(equation, out);
+    EXPECT_EQ("", out);
+  }
+}
+
+// Beyond the double range is a property of the digits: at or past
+// 2^1024 - 2^970 = 1.7976931348623158079...e308, which reads as infinity.
+TEST(Report, ExactPartsBeyondTheDoubleRange) {
+  struct Case {
+    exact::DecimalPart value;
+    bool beyond;
+  };
+  const std::vector<Case> cases = {
+      {part(false, "17976931348623157", 308), false},
+      {part(false, "17976931348623158", 308), false},
+      {part(true, "17976931348623159", 308), true},
+      {part(false, "18", 308), true},
+      {part(false, "17", 308), false},
+      {part(false, "1", 309), true},
+      {part(true, "99999", 307), false},
+      {part(false, "15", 631), true},
+      {part(false, "1", -400), false},
+      {exact::DecimalPart{}, false},
+  };
+  for (const Case& row : cases) {
+    const std::string digits(row.value.digits.digit,
+                             static_cast<std::size_t>(row.value.digits.count));
+    EXPECT_EQ(row.beyond, row.value.beyond_double_range())
+        << digits << "e" << row.value.digits.exponent;
+  }
 }
 
 }  // namespace

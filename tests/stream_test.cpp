@@ -1,4 +1,5 @@
 // "cubic -" end to end: reports, diagnostics and exit status of a stream.
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -180,6 +182,10 @@ TEST(Stream, LineEnds) {
       {"CR LF", with_input("1 -6 11 -6\r\n1 0 0 -8\r\n"), both, "", 0},
       {"CR, then LF in the next read", paced({"1 -6 11 -6\r", "\n1 0 0 -8\r", "\n1 2\n"}), both,
        "cubic: line 3: expected four coefficients, got 2\n", 1},
+      {"CR at a read's end, and no LF after it", paced({"1 -6 11 -6\r", "1 0 0 -8\n", "\nx\n"}),
+       both, "cubic: line 4: expected four coefficients, got 1\n", 1},
+      {"CR at a read's end, then the last line", paced({"1 -6 11 -6\r", "1 0 0 -8\n"}), both, "",
+       0},
       {"LF CR is two line ends", with_input("1 -6 11 -6\n\r1 2\n"), kCubicReport,
        "cubic: line 3: expected four coefficients, got 2\n", 1},
       {"a byte order mark at the start",
@@ -194,6 +200,21 @@ TEST(Stream, LineEnds) {
       {"a final short line without LF", with_input("9 9  5 6 7\n1 2 "),
        "9x^3+9x^2+5x+6=0\nx0=(-1.0657,0)\nx1=(0.0328485,0.790247)\nx2=(0.0328485,-0.790247)\n",
        "cubic: line 2: expected four coefficients, got 2\n", 1},
+  });
+}
+
+// Fields after the fourth are not read: a line of five, or of tens of
+// thousands, is answered as its first four.
+TEST(Stream, FieldsAfterTheFourthAreIgnored) {
+  std::string many = "1 0 0 -8";
+  for (int i = 0; i < 50000; ++i) {
+    many += i % 2 == 0 ? " x" : "\t-7";
+  }
+  expect_streams({
+      {"five fields", with_input("1 -6 11 -6 5\n"), kCubicReport, "", 0},
+      {"a fifth that is not a number", with_input("1 -6 11 -6 x\r"), kCubicReport, "", 0},
+      {"fifty thousand more", with_input(many + "\n" + many),
+       std::string(kEightReport) + kEightReport, "", 0},
   });
 }
 
@@ -234,13 +255,20 @@ TEST(Stream, LongLinesAreBounded) {
 
 // Strict messages show invisible and reordering characters escaped.
 TEST(Stream, StrictMessagesEscapeInvisibleText) {
-  const test::RunResult run = run_cubic({"--strict", "-"}, with_input("1\xE2\x80\xAE"
-                                                                      "2 3 4 5\n\xEF\xBB\xBF"
-                                                                      "1 2 3 4\n"));
+  const std::string input = std::string(
+                                "1\xE2\x80\xAE"
+                                "2 3 4 5\n\xEF\xBB\xBF"
+                                "1 2 3 4\n") +
+                            std::string(
+                                "1\0"
+                                "2 3 4 5\n",
+                                10);
+  const test::RunResult run = run_cubic({"--strict", "-"}, with_input(input));
   EXPECT_EQ("", run.out);
   EXPECT_EQ(
       "cubic: line 1: not a number: '1\\u202E2' (coefficient a)\n"
-      "cubic: line 2: not a number: '\\uFEFF1' (coefficient a)\n",
+      "cubic: line 2: not a number: '\\uFEFF1' (coefficient a)\n"
+      "cubic: line 3: not a number: '1\\x002' (coefficient a)\n",
       run.err);
 }
 
@@ -263,31 +291,81 @@ TEST(Stream, FailedWriteStopsAtOnce) {
       << run.err;
 }
 
-// A signal that ends the program waits for the block of reports being
-// written: the output file ends with a whole report, whenever it comes.
+// Whether out is whole copies of report, or nothing (a signal before the first).
+::testing::AssertionResult WholeReports(const std::string& out, const std::string& report) {
+  if (out.size() % report.size() != 0 ||
+      (!out.empty() && out.compare(out.size() - report.size(), report.size(), report) != 0)) {
+    return ::testing::AssertionFailure() << out.size() << " bytes, not whole reports";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string repeated_lines(const std::string& line, int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) {
+    lines += line;
+  }
+  return lines;
+}
+
+// A signal that ends the program ends the output after a whole report,
+// whenever it comes: into a file, and into a pipe that is being read.
 TEST(Stream, SignalsEndTheOutputBetweenReports) {
   const std::string report = kCubicReport;
-  std::string lines;
-  for (int i = 0; i < 5000; ++i) {
-    lines += "1 -6 11 -6\n";
-  }
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    char path[] = "/tmp/cubic-signal-XXXXXX";
-    const int file = mkstemp(path);
-    ASSERT_GE(file, 0);
-    close(file);
-    test::CoProcess cubic({"-"}, path);
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200)) {
-      cubic.write(lines);
+  const std::string lines = repeated_lines("1 -6 11 -6\n", 5000);
+  std::mt19937 random(20261225);
+  for (const bool into_file : {true, false}) {
+    for (int run = 0; run < 40; ++run) {
+      const int signal = std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[run % 3];
+      char path[] = "/tmp/cubic-signal-XXXXXX";
+      const int file = mkstemp(path);
+      ASSERT_GE(file, 0);
+      close(file);
+      test::CoProcess cubic({"-"}, into_file ? path : nullptr);
+      std::string piped;
+      std::thread reader;
+      if (!into_file) {
+        reader = std::thread([&piped, &cubic] {
+          char buffer[4096];
+          ssize_t count = 0;
+          while ((count = read(cubic.output(), buffer, sizeof buffer)) > 0) {
+            piped.append(buffer, static_cast<std::size_t>(count));
+          }
+        });
+      }
+      const auto start = std::chrono::steady_clock::now();
+      const auto lasting =
+          std::chrono::milliseconds(std::uniform_int_distribution<int>(1, 60)(random));
+      do {
+        cubic.write(lines);
+      } while (std::chrono::steady_clock::now() - start < lasting);
+      EXPECT_EQ(signal, cubic.end_with_unread_output(signal, std::chrono::seconds(10)));
+      if (reader.joinable()) {
+        reader.join();
+      }
+      std::ifstream in(path, std::ios::binary);
+      const std::string out = into_file ? std::string(std::istreambuf_iterator<char>(in),
+                                                      std::istreambuf_iterator<char>())
+                                        : piped;
+      unlink(path);
+      EXPECT_TRUE(WholeReports(out, report)) << (into_file ? "file" : "pipe") << ", " << signal;
     }
-    EXPECT_EQ(signal, cubic.end_with(signal));
-    std::ifstream in(path, std::ios::binary);
-    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    unlink(path);
-    EXPECT_LT(0u, out.size()) << signal;
-    EXPECT_EQ(0u, out.size() % report.size()) << signal << ": " << out.size() << " bytes";
-    EXPECT_EQ(report, out.substr(out.size() - std::min(out.size(), report.size()))) << signal;
+  }
+}
+
+// A reader that has stopped reading keeps a write to its pipe waiting; each
+// ending signal still ends the program at once (the bound is generous for
+// slow builds), and the pipe then holds whole reports.
+TEST(Stream, SignalsEndTheProgramWhileAStalledReaderKeepsItWaiting) {
+  const std::string report = kCubicReport;
+  // Less than the input pipe holds, and far more reports than the output pipe does.
+  const std::string lines = repeated_lines("1 -6 11 -6\n", 5000);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    test::CoProcess cubic({"-"});
+    cubic.write(lines);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // until the pipe is full
+    EXPECT_EQ(signal, cubic.end_with_unread_output(signal, std::chrono::seconds(5))) << signal;
+    EXPECT_TRUE(WholeReports(cubic.rest_of_output(), report)) << signal;
   }
 }
 

@@ -1,11 +1,16 @@
 // The far-roots note end to end: on a terminal it follows the report; in a
 // pipe or a file nothing changes.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "equation.hpp"
 #include "process.hpp"
+#include "reader.hpp"
+#include "support/exact_lines.hpp"
 #include "support/pty.hpp"
 
 namespace cubic {
@@ -17,7 +22,7 @@ using test::TerminalOptions;
 
 struct NoteCase {
   std::vector<std::string> arguments;
-  const char* note;  // the line after the report on a terminal, "" for none
+  std::string note;  // the line after the report on a terminal, "" for none
 };
 
 const std::vector<NoteCase> kNotes = {
@@ -35,10 +40,34 @@ const std::vector<NoteCase> kNotes = {
     {{"--digits", "9", "1e-20", " 1", "-3'", "2"},
      "cubic: x0 and x2 are far from the true roots (the formula loses them to cancellation); "
      "cubic --exact --digits 9 1e-20 ' 1' '-3'\\''' 2 prints the true roots\n"},
+    // Texts that exact mode would refuse, or read as other roots than the
+    // doubles': the command writes out those doubles.
     {{"5e-324", "1.7976931348623157e308", "0", "1"},
      "cubic: x0 is beyond the double range, and x1 and x2 are far from the true roots (the "
-     "formula loses them to cancellation); cubic --exact 5e-324 1.7976931348623157e308 0 1 "
-     "prints the true roots\n"},
+     "formula loses them to cancellation); cubic --exact "
+     "4.940656458412465441765687928682213723650598026143247644255856825006755072702087518652"
+     "998363616359923797965646954457177309266567103559397963987747960107818781263007131903114"
+     "045278458171678489821036887186360569987307230500063874091535649843873124733972731696151"
+     "400317153853980741262385655911710266585566867681870395603106249319452715914924553293054"
+     "565444011274801297099995419319894090804165633245247571478690147267801593552386115501348"
+     "035264934720193790268107107491703332226844753335720832431936092382893458368060106011506"
+     "169809753078342277318329247904982524730776375927247874656084778203734469699533647017972"
+     "677717585125660551199131504891101451037862738167250955837389733598993664809941164205702"
+     "637090279242767544565229087538682506419718265533447265625e-324 "
+     "1.797693134862315708145274237317043567980705675258449965989174768031572607800285387605"
+     "895586327668781715404589535143824642343213268894641827684675467035375169860499105765512"
+     "820762454900903893289440758685084551339423045832369032229481658085593321233482747978262"
+     "04144723168738177180919299881250404026184124858368e308 0 1 prints the true roots, with "
+     "a and b as the doubles they were read as\n"},
+    {{"1e-20", "1", "-3", "1e-500"},
+     "cubic: x0 is far from the true root (the formula loses it to cancellation); "
+     "cubic --exact 1e-20 1 -3 0 prints the true roots, with d as the double it was read as\n"},
+    {{"1e-20", "1", "-3", "2e-401"},
+     "cubic: x0 is far from the true root (the formula loses it to cancellation); "
+     "cubic --exact 1e-20 1 -3 0 prints the true roots, with d as the double it was read as\n"},
+    {{"1e-20", "1", "-3", "2." + std::string(999, '0') + "1"},
+     "cubic: x0 and x2 are far from the true roots (the formula loses them to cancellation); "
+     "cubic --exact 1e-20 1 -3 2 prints the true roots, with d as the double it was read as\n"},
     // Noise: an imaginary part of 1e-16 beside a real root, the last digit.
     {{"36.1182938", "-37.4285049", "0", "12.6194038"}, ""},
     {{"--digits", "3", "1", "10000", "200", "1"}, ""},
@@ -59,6 +88,49 @@ TEST(Warning, FollowsTheUnchangedReportOnATerminal) {
     EXPECT_EQ(piped.out + row.note, shown.shown) << testing::PrintToString(row.arguments);
     EXPECT_EQ(piped.status, shown.status);
     EXPECT_EQ("", piped.err);
+  }
+}
+
+// The command between "; " and " prints the true roots" in a note.
+std::string suggested_command(const std::string& note) {
+  const std::size_t end = note.find(" prints the true roots");
+  const std::size_t begin = note.rfind("; cubic ", end);
+  return end == std::string::npos || begin == std::string::npos
+             ? std::string()
+             : note.substr(begin + 2, end - begin - 2);
+}
+
+// The root lines of exact mode for the doubles the arguments are read as,
+// at their --digits.
+std::string judged_root_lines(const std::vector<std::string>& arguments) {
+  int digits = kDefaultDigits;
+  if (arguments.size() == 6 && arguments[0] == "--digits") {
+    digits = std::stoi(arguments[1]);
+  }
+  double c[kCoefficients] = {};
+  for (std::size_t i = 0; i < kCoefficients; ++i) {
+    c[i] = read_number(std::string_view(arguments[arguments.size() - 4 + i]), L'.').value;
+  }
+  Outcome outcome = Outcome::kAnswered;
+  return test::exact_root_lines(c[0], c[1], c[2], c[3], digits, outcome);
+}
+
+// The suggested command, run by a shell as a person would paste it, succeeds
+// and prints the true roots of the doubles that the note judged.
+TEST(Warning, SuggestedCommandSolvesTheJudgedEquation) {
+  const std::string program = CUBIC_EXE;
+  TerminalOptions options;
+  options.environment.push_back("PATH=" + program.substr(0, program.rfind('/')) + ":/usr/bin:/bin");
+  for (const NoteCase& row : kNotes) {
+    const std::string command = suggested_command(row.note);
+    if (command.empty()) {
+      continue;
+    }
+    const test::TerminalRun run = run_on_terminal("/bin/sh", {"-c", command}, options);
+    EXPECT_EQ(0, run.status) << command;
+    const std::size_t first_feed = run.shown.find('\n');
+    ASSERT_NE(std::string::npos, first_feed) << command << ": " << run.shown;
+    EXPECT_EQ(judged_root_lines(row.arguments), run.shown.substr(first_feed + 1)) << command;
   }
 }
 
@@ -100,6 +172,15 @@ TEST(Warning, StreamNotesTheFirstLinesThenCounts) {
   const test::TerminalRun err_piped = run_on_terminal(CUBIC_EXE, {"-"}, options);
   EXPECT_EQ(run_cubic({"-"}, piped).out, err_piped.shown);
   EXPECT_EQ("cubic: line 3: expected four coefficients, got 2\n", err_piped.err);
+}
+
+// Once a report cannot be written (standard output a terminal that has hung
+// up), no note follows it: only the failure is told.
+TEST(Warning, NoneAfterTheOutputFailed) {
+  const test::TerminalRun run = test::run_until_output_hangs_up(CUBIC_EXE, {"-"}, "1 -6 11 -6\n", 4,
+                                                                "1e-20 1 -3 2\n1e-20 1 -3 2\n");
+  EXPECT_EQ("cubic: cannot write the output: Input/output error\n", run.err);
+  EXPECT_EQ(1, run.status);
 }
 
 TEST(Warning, NoneInExactStreams) {

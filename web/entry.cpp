@@ -5,15 +5,16 @@
 
 #include "accuracy.hpp"
 #include "equation.hpp"
+#include "outcome.hpp"
 #include "platform.hpp"
 
 namespace {
 
-// The outcomes the page tells apart; 0 to 3 name a rejected coefficient.
-// Any other outcome of the library is kNoReport, with its message.
-constexpr int kAnswered = -1;
-constexpr int kEveryNumberIsARoot = -2;
-constexpr int kNoReport = -3;
+// The outcomes the page tells apart are cubic::page's; any other outcome of
+// the library is kNoReport, with its message.
+using cubic::page::kAllRead;
+using cubic::page::kEveryNumberIsARoot;
+using cubic::page::kNoReport;
 constexpr int kBadDigits = -100;
 
 // What the last solve left, for the page to read back.
@@ -48,7 +49,7 @@ int solve_into(const std::wstring (&texts)[cubic::kCoefficients], const cubic::S
       state.note = cubic::far_roots_note(result.coefficients, result.roots, view, settings.digits)
                        .value_or("");
     }
-    return kAnswered;
+    return kAllRead;
   }
   state.message = cubic::outcome_message(view, result);
   if (result.outcome == cubic::Outcome::kNotANumber) {
@@ -62,7 +63,7 @@ int solve_into(const std::wstring (&texts)[cubic::kCoefficients], const cubic::S
 extern "C" {
 
 // Solves the equation whose coefficient texts are a, b, c and d (UTF-8),
-// read with "." as the separator, and returns kAnswered, the index of a
+// read with "." as the separator, and returns kAllRead, the index of a
 // rejected text (strict only), kEveryNumberIsARoot (exact only), kNoReport
 // where the library gives no roots and says why, or kBadDigits for digits
 // outside 1..17.

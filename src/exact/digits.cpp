@@ -7,7 +7,6 @@
 
 #include "binary64.hpp"
 #include "exact/exact.hpp"
-#include "number_text.hpp"
 
 namespace cubic::exact {
 namespace {
@@ -34,16 +33,13 @@ class Magnitude final : public Quantity {
   const Quantity& negative_;
 };
 
-std::uint64_t power_of_ten(int k) {
+// 10^k for k <= 19, within one machine word.
+std::uint64_t word_power_of_ten(int k) {
   std::uint64_t power = 1;
   for (int i = 0; i < k; ++i) {
     power *= 10;
   }
   return power;
-}
-
-Integer big_power_of_ten(int k) {
-  return boost::multiprecision::pow(Integer(10), static_cast<unsigned>(k));
 }
 
 // The values that round to mantissa * 10^(exponent - digits + 1), with
@@ -57,9 +53,9 @@ struct Cell {
 // r * 10^scale: 3/2, -2 -> 3/200.
 Rational times_power_of_ten(Rational r, int scale) {
   if (scale >= 0) {
-    r.num *= big_power_of_ten(scale);
+    r.num *= integer_power_of_ten(static_cast<unsigned>(scale));
   } else {
-    r.den *= big_power_of_ten(-scale);
+    r.den *= integer_power_of_ten(static_cast<unsigned>(-scale));
   }
   return r;
 }
@@ -78,23 +74,23 @@ Rational upper_end(const Cell& cell, int digits) {
 // digits are a tenth as wide.
 Rational lower_end(const Cell& cell, int digits) {
   const int scale = cell.exponent - digits + 1;
-  if (cell.mantissa == power_of_ten(digits - 1)) {
+  if (cell.mantissa == word_power_of_ten(digits - 1)) {
     return half_units(20 * cell.mantissa - 1, scale - 1);
   }
   return half_units(2 * cell.mantissa - 1, scale);
 }
 
 Cell next(Cell cell, int digits) {
-  if (++cell.mantissa == power_of_ten(digits)) {  // 999999 -> 100000, one exponent up
-    cell.mantissa = power_of_ten(digits - 1);
+  if (++cell.mantissa == word_power_of_ten(digits)) {  // 999999 -> 100000, one exponent up
+    cell.mantissa = word_power_of_ten(digits - 1);
     ++cell.exponent;
   }
   return cell;
 }
 
 Cell previous(Cell cell, int digits) {
-  if (cell.mantissa-- == power_of_ten(digits - 1)) {  // 100000 -> 999999, one down
-    cell.mantissa = power_of_ten(digits) - 1;
+  if (cell.mantissa-- == word_power_of_ten(digits - 1)) {  // 100000 -> 999999, one down
+    cell.mantissa = word_power_of_ten(digits) - 1;
     --cell.exponent;
   }
   return cell;
@@ -133,7 +129,7 @@ static_assert(kGuessBits != 64 || kExactLongPower == 27, "5^27 < 2^64 <= 5^28");
 Guess times_power_of_ten(Guess x, int k) {
   // 10^n for n <= kExactLongPower, from two integer powers below 2^64.
   const auto exact_power = [](int n) {
-    return static_cast<Guess>(power_of_ten(n / 2)) * static_cast<Guess>(power_of_ten(n - n / 2));
+    return static_cast<Guess>(word_power_of_ten(n / 2)) * static_cast<Guess>(word_power_of_ten(n - n / 2));
   };
   const Guess step = exact_power(kExactLongPower);
   for (; k > kExactLongPower; k -= kExactLongPower) {
@@ -158,19 +154,19 @@ bool usable(Guess guess) {
 Cell guessed_cell(Guess guess, int digits) {
   assert(usable(guess));
   int exponent = floor_log10_pow2_wide(ilogb(guess));  // floor(log10 guess) or one less
-  const Guess low = static_cast<Guess>(power_of_ten(digits - 1));
-  const Guess high = static_cast<Guess>(power_of_ten(digits));
+  const Guess low = static_cast<Guess>(word_power_of_ten(digits - 1));
+  const Guess high = static_cast<Guess>(word_power_of_ten(digits));
   Guess scaled = times_power_of_ten(guess, digits - 1 - exponent);
   if (isfinite(scaled) && scaled >= high - Guess{0.5}) {
     scaled /= 10;
     ++exponent;
   }
   if (!(scaled >= low) || !isfinite(scaled)) {  // a guess type with less range
-    return {exponent, power_of_ten(digits - 1)};
+    return {exponent, word_power_of_ten(digits - 1)};
   }
   const auto mantissa = static_cast<std::uint64_t>(llround(scaled));
-  if (mantissa >= power_of_ten(digits)) {
-    return {exponent + 1, power_of_ten(digits - 1)};
+  if (mantissa >= word_power_of_ten(digits)) {
+    return {exponent + 1, word_power_of_ten(digits - 1)};
   }
   return {exponent, mantissa};
 }
@@ -251,8 +247,8 @@ Cell exact_cell(const Dyadic& x, int digits) {
   assert(x.mantissa.sign() > 0);
   const int top = static_cast<int>(msb(x.mantissa)) + x.exponent;  // 2^top <= x
   int exponent = floor_log10_pow2_wide(top);
-  const Integer least(power_of_ten(digits - 1));
-  const Integer limit(power_of_ten(digits));
+  const Integer least(word_power_of_ten(digits - 1));
+  const Integer limit(word_power_of_ten(digits));
   Integer units = rounded_units(x, exponent - digits + 1);
   while (units >= limit) {
     units = rounded_units(x, ++exponent - digits + 1);
@@ -311,23 +307,15 @@ DecimalDigits digits_of(const Cell& cell, int digits) {
 
 }  // namespace
 
-std::string certified_text(const Quantity& value, int digits, Search search) {
+DecimalPart certified_decimal(const Quantity& value, int digits, Search search) {
   assert(digits >= 1 && digits <= kMaxSignificantDigits);
   const int sign = value.compare({Integer(0), Integer(1)});
   if (sign == 0) {
-    return "0";
+    return {};
   }
   const Magnitude negated(value);
   const Quantity& magnitude = sign > 0 ? value : negated;
-  // A sign, the digits, a point and an exponent of up to 9 characters.
-  char text[1 + kMaxSignificantDigits + 1 + 9];
-  char* out = text;
-  if (sign < 0) {
-    *out++ = '-';
-  }
-  out = write_decimal_digits(out, digits_of(certified_cell(magnitude, digits, search), digits),
-                             digits);
-  return std::string(text, out);
+  return {sign < 0, digits_of(certified_cell(magnitude, digits, search), digits)};
 }
 
 }  // namespace cubic::exact

@@ -1,9 +1,7 @@
-// Certified decimal digits: the text of an exactly known value, correctly
-// rounded, in the layout of the default number text.
+// Certified decimal digits of an exactly known value, correctly rounded.
 #pragma once
 
-#include <string>
-
+#include "exact/exact.hpp"
 #include "exact/quantity.hpp"
 
 namespace cubic::exact {
@@ -15,8 +13,10 @@ enum class Search {
 };
 
 // The value rounded to 1 <= digits <= 17 significant digits, a tie away from
-// zero: "0" for exactly zero, "-1.41421", "1.5e+631". Every digit is decided
-// by exact comparisons; the guess only decides how many are needed.
-std::string certified_text(const Quantity& value, int digits, Search search = Search::kFromGuess);
+// zero: no digits for exactly zero, -141421e0 for -1.41421, 15e631 for
+// 1.5e+631. Every digit is decided by exact comparisons; the guess only
+// decides how many are needed.
+DecimalPart certified_decimal(const Quantity& value, int digits,
+                              Search search = Search::kFromGuess);
 
 }  // namespace cubic::exact

@@ -1,19 +1,17 @@
-// Exact mode's face: the certified root lines of an equation, from its
-// coefficients as typed or from doubles. No big-integer header comes in here.
+// Exact mode's face: the certified roots of an equation as values, from its
+// coefficients as typed or from doubles. No big-integer header comes in here,
+// and no text goes out: report.* writes the lines.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace cubic::exact {
+#include "number_text.hpp"
+#include "outcome.hpp"
 
-enum class Outcome {
-  kRoots,             // the polynomial's roots, as many as its degree
-  kEveryNumber,       // all four coefficients are zero
-  kNotFinite,         // doubles only: a coefficient is infinite or NaN
-  kTooManyDigits,     // texts only: more than kMaxDigits significant digits
-  kExponentTooLarge,  // texts only: a decimal exponent beyond +-kMaxExponent
-};
+namespace cubic::exact {
 
 // The most significant digits and the largest decimal exponent (of d.ddd *
 // 10^E) of a coefficient: exact arithmetic beyond them is out of reach
@@ -30,15 +28,63 @@ struct DecimalText {
   std::string_view exponent;
 };
 
-// Appends the equation line of the exact coefficients, rounded to 1 <= digits
-// <= 17 digits ("0x^3+0x^2+1x+-0.1=0"), and one root line per root; returns
-// kRoots. kEveryNumber appends the equation line alone; the caps append
-// nothing.
-Outcome append_exact_report(const DecimalText (&coefficients)[4], int digits, std::string& out);
+// A value rounded to N significant digits, every digit certified: the sign
+// and digits.count == N digits, or digits.count == 0 for exactly zero (a
+// negative zero is a coefficient typed as "-0").
+struct DecimalPart {
+  bool negative = false;
+  DecimalDigits digits{};
 
-// Appends one "xK=(re,im)\n" line per root of the polynomial whose
-// coefficients are the doubles as exact rationals, and returns kRoots; for
-// the other outcomes it appends nothing.
-Outcome append_root_lines(double a, double b, double c, double d, int digits, std::string& out);
+  bool is_zero() const { return digits.count == 0; }
+  // Whether the rounded value reads as no finite double: it is at least
+  // DBL_MAX + half a unit in its last place, 2^1024 - 2^970.
+  bool beyond_double_range() const;
+};
+
+struct DecimalRoot {
+  DecimalPart real;
+  DecimalPart imag;
+};
+
+// The roots of one equation at N digits: degree of them (0 to 3), the real
+// ones ascending, then a complex pair, the one with the positive imaginary
+// part first; each as often as its multiplicity.
+struct DecimalRoots {
+  Outcome outcome = Outcome::kAnswered;  // or kEveryNumberIsARoot, kNotFinite or a cap
+  int degree = 0;
+  std::array<DecimalRoot, 3> roots{};
+};
+
+// Typed coefficients: their exact values at N digits for the equation line,
+// and the roots. Beyond a cap (roots.outcome) both are left empty.
+struct DecimalEquation {
+  std::array<DecimalPart, 4> coefficients{};
+  DecimalRoots roots;
+};
+
+// Precondition: 1 <= digits <= 17. kAnswered or kEveryNumberIsARoot, or
+// kTooManyDigits or kExponentTooLarge for a text beyond the caps.
+DecimalEquation decimal_equation(const DecimalText (&coefficients)[4], int digits);
+
+// The roots of the polynomial whose coefficients are the doubles as exact
+// rationals: kAnswered, kEveryNumberIsARoot, or kNotFinite.
+DecimalRoots decimal_roots(double a, double b, double c, double d, int digits);
+
+// A value's decimal written out in full: digits without leading or trailing
+// zeros ("" for zero) times 10^power. 0.375 -> "375", -3.
+struct FullDecimal {
+  bool negative = false;
+  std::string digits;
+  std::int64_t power = 0;
+};
+
+// Whether exact mode takes a coefficient of this value: its digits and its
+// exponent (of d.ddd * 10^E) within the caps.
+bool within_caps(const FullDecimal& value);
+
+// Every digit of a finite double: 5e-324 has 751 of them.
+FullDecimal full_decimal(double value);
+// Precondition: text's digits are ASCII digits. Its value, as typed.
+FullDecimal full_decimal(const DecimalText& text);
 
 }  // namespace cubic::exact

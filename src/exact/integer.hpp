@@ -1,17 +1,9 @@
 // Integers of any size, for exact mode's arithmetic.
 #pragma once
 
-#include <cstddef>  // defines __GLIBCXX__ under libstdc++
-#include <istream>
-#include <ostream>
-
-// The integer header includes <iostream>, whose static initialiser would run
-// on every start of the program, exact mode or not: some 44,000 instructions.
-// Nothing here uses the standard streams, so libstdc++'s header is skipped.
-#if defined(__GLIBCXX__) && !defined(_GLIBCXX_IOSTREAM)
-#define _GLIBCXX_IOSTREAM 1  // NOLINT(bugprone-reserved-identifier): its own guard
-#endif
-
+// The program's own sources include this from src/exact alone, whose files
+// are built with streamless/ on the include path (see CMakeLists.txt): the
+// header's <iostream> is then one without the standard stream objects.
 // GCC's -O2 sees the small-integer storage of a moved-from temporary as
 // "maybe uninitialized" inside the header; the warning is about Boost's code.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -32,5 +24,9 @@ struct Rational {
   Integer num;
   Integer den;
 };
+
+inline Integer integer_power_of_ten(unsigned k) {
+  return boost::multiprecision::pow(Integer(10), k);
+}
 
 }  // namespace cubic::exact

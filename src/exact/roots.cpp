@@ -153,7 +153,7 @@ Roots exact_roots(const Polynomial& given) {
     ++first;
   }
   if (first == given.size()) {
-    return {Outcome::kEveryNumber, {}};
+    return {Outcome::kEveryNumberIsARoot, {}};
   }
   std::size_t last = given.size() - 1;
   while (given[last] == 0) {

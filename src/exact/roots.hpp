@@ -19,7 +19,7 @@ struct Root {
 };
 
 struct Roots {
-  Outcome outcome = Outcome::kRoots;  // kRoots or kEveryNumber
+  Outcome outcome = Outcome::kAnswered;  // or kEveryNumberIsARoot
   // Each root as often as its multiplicity: the real ones ascending, then a
   // complex pair, the one with the positive imaginary part first.
   std::vector<Root> roots;

@@ -136,4 +136,49 @@ TerminalRun run_on_terminal(const std::string& program, const std::vector<std::s
   return run;
 }
 
+TerminalRun run_until_output_hangs_up(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& before, int lines,
+                                      const std::string& after) {
+  const Terminal out = open_raw_terminal();
+  const Terminal err = open_raw_terminal();
+  int in_pipe[2] = {-1, -1};
+  check(pipe2(in_pipe, O_CLOEXEC) == 0, "pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out.subordinate, 1);
+  posix_spawn_file_actions_adddup2(&actions, err.subordinate, 2);
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers(argv).data(),
+                                  pointers(environment).data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out.subordinate);
+  close(err.subordinate);
+  close(in_pipe[0]);
+  check(spawned == 0, "posix_spawn");
+
+  check(write(in_pipe[1], before.data(), before.size()) == static_cast<ssize_t>(before.size()),
+        "write");
+  pollfd shown{out.controlling, POLLIN, 0};
+  for (char c = 0; lines > 0 && poll(&shown, 1, 1000) > 0 && read(out.controlling, &c, 1) == 1;) {
+    lines -= c == '\n' ? 1 : 0;
+  }
+  close(out.controlling);
+  check(write(in_pipe[1], after.data(), after.size()) == static_cast<ssize_t>(after.size()),
+        "write");
+  close(in_pipe[1]);
+  TerminalRun run;
+  while (drain(err.controlling, run.err)) {
+  }
+  close(err.controlling);
+  int status = 0;
+  check(waitpid(pid, &status, 0) == pid, "waitpid");
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
 }  // namespace cubic::test

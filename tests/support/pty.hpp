@@ -24,4 +24,14 @@ struct TerminalRun {
 TerminalRun run_on_terminal(const std::string& program, const std::vector<std::string>& arguments,
                             const TerminalOptions& options = {});
 
+// Standard output on one terminal and standard error on another: writes
+// `before` to standard input, reads `lines` lines of output (a second at
+// most), hangs the output's terminal up, so that every later write to it
+// fails, then writes `after` and closes standard input. Returns standard
+// error's bytes (as err) and the status.
+TerminalRun run_until_output_hangs_up(const std::string& program,
+                                      const std::vector<std::string>& arguments,
+                                      const std::string& before, int lines,
+                                      const std::string& after);
+
 }  // namespace cubic::test

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "options.hpp"
 #include "report.hpp"
 
 namespace cubic {

@@ -1,7 +1,6 @@
-// Exact mode's lines, for its face and for tests that choose the search.
+// Exact mode's decimal roots, for its face and for tests that choose the
+// search.
 #pragma once
-
-#include <string>
 
 #include "exact/digits.hpp"
 #include "exact/exact.hpp"
@@ -9,17 +8,16 @@
 
 namespace cubic::exact {
 
-// The root lines of the roots found, every part certified by `search`.
-void append_found_roots(const Roots& found, int digits, Search search, std::string& out);
+// The roots found, every part certified by `search` at 1 <= digits <= 17.
+DecimalRoots decimal_roots(const Roots& found, int digits, Search search);
 
-// append_root_lines with the search chosen.
-Outcome append_root_lines(double a, double b, double c, double d, int digits, std::string& out,
-                          Search search);
+// decimal_roots of the doubles with the search chosen.
+DecimalRoots decimal_roots(double a, double b, double c, double d, int digits, Search search);
 
 // The polynomial of four coefficient texts, common factor 10^k, or the cap
 // that one of them exceeds.
 struct TypedPolynomial {
-  Outcome outcome = Outcome::kRoots;
+  Outcome outcome = Outcome::kAnswered;
   Polynomial coefficients;
   // Each coefficient exactly, num / den with den a power of ten.
   Rational exact[4];
