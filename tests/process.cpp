@@ -130,7 +130,7 @@ int wait_for(pid_t pid) {
 std::vector<std::string> command_line(const std::string& program) {
   std::vector<std::string> words;
 #ifdef CUBIC_TEST_EMULATOR
-  std::istringstream emulator(CUBIC_TEST_EMULATOR);
+  std::istringstream emulator(program == CUBIC_EXE ? CUBIC_TEST_EMULATOR : "");
   for (std::string word; emulator >> word;) {
     words.push_back(word);
   }

@@ -31,8 +31,9 @@ struct RunOptions {
   bool stdin_closed = false;         // no standard input at all
 };
 
-// The words that start program: itself, or behind the emulator that runs a
-// cross build's programs (CUBIC_TEST_EMULATOR, its words split at spaces).
+// The words that start program: itself, or for the built cubic behind the
+// emulator that runs a cross build's programs (CUBIC_TEST_EMULATOR, its words
+// split at spaces).
 std::vector<std::string> command_line(const std::string& program);
 // The same as one shell word each, in single quotes.
 std::string shell_command_line(const std::string& program);
