@@ -129,7 +129,8 @@ static_assert(kGuessBits != 64 || kExactLongPower == 27, "5^27 < 2^64 <= 5^28");
 Guess times_power_of_ten(Guess x, int k) {
   // 10^n for n <= kExactLongPower, from two integer powers below 2^64.
   const auto exact_power = [](int n) {
-    return static_cast<Guess>(word_power_of_ten(n / 2)) * static_cast<Guess>(word_power_of_ten(n - n / 2));
+    return static_cast<Guess>(word_power_of_ten(n / 2)) *
+           static_cast<Guess>(word_power_of_ten(n - n / 2));
   };
   const Guess step = exact_power(kExactLongPower);
   for (; k > kExactLongPower; k -= kExactLongPower) {
