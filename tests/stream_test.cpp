@@ -316,7 +316,8 @@ TEST(Stream, SignalsEndTheOutputBetweenReports) {
   std::mt19937 random(20261225);
   for (const bool into_file : {true, false}) {
     for (int run = 0; run < 40; ++run) {
-      const int signal = std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[run % 3];
+      const int signal =
+          std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[static_cast<std::size_t>(run % 3)];
       char path[] = "/tmp/cubic-signal-XXXXXX";
       const int file = mkstemp(path);
       ASSERT_GE(file, 0);
