@@ -52,7 +52,7 @@ struct cubic_options {
  * pointer.
  *
  *   double p[4] = {1, -6, 11, -6}, r[6];
- *   cubic_roots(p, r);   r: 3, 0, 1, 0, 2, 0 */
+ *   cubic_roots(p, r);   r: 3, 0, 1, 0, 1.9999999999999998, 0 */
 cubic_status cubic_roots(const double p[4], double roots[6]);
 
 /* cubic_roots of n equations: p holds n * 4 coefficients, roots n * 6
