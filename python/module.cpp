@@ -83,7 +83,7 @@ py::tuple report(const std::string& a, const std::string& b, const std::string& 
   {
     py::gil_scoped_release released;
     status = cubic_report(texts, &options, nullptr, 0, &length);
-    if (status == CUBIC_OK || status == CUBIC_EVERY_NUMBER_IS_A_ROOT) {
+    if (status != CUBIC_BAD_ARGUMENT && status != CUBIC_NO_MEMORY) {  // a report or a message
       text.resize(length + 1);
       status = cubic_report(texts, &options, text.data(), text.size(), &length);
       text.resize(length);

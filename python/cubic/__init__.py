@@ -66,7 +66,7 @@ def roots(p, *, exact=False):
     >>> roots([1, 0, -2, 0], exact=True)
     array([-1.41421356+0.j,  0.        +0.j,  1.41421356+0.j])
     >>> roots([0, 1, 0, -4], exact=True)
-    array([-2.+0.j,  2.+0.j, nan+nanj])
+    array([-2. +0.j,  2. +0.j, nan+nanj])
     """
     array = _coefficients(p)
     shape = array.shape[:-1]

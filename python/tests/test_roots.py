@@ -78,7 +78,7 @@ def test_exact_report_reads_each_coefficient_exactly(coefficients, typed):
     ((1, 2, 3, "4\0"), ValueError, "not a number"),
 ])
 def test_report_rejects_what_the_program_rejects(arguments, error, message):
-    exact = "e401" in arguments[0] or len(str(arguments[3])) > 1000
+    exact = str(arguments[0]).endswith("e401") or len(str(arguments[3])) > 1000
     with pytest.raises(error, match=message.replace("(", r"\(").replace(")", r"\)")):
         cubic.report(*arguments, exact=exact)
 
