@@ -80,7 +80,7 @@ function tickText(v) {
     text = String(Number(v.toPrecision(6)));
   } else {
     const [mantissa, exponent] = v.toExponential(5).split('e');
-    text = mantissa.replace(/\.?0+$/, '') + 'e' + (exponent[0] === '-' ? '' : '+') + exponent;
+    text = mantissa.replace(/\.?0+$/, '') + 'e' + exponent;
   }
   return dress(text.replace(/^(-?)0*(?=\d)/, '$1'));
 }
@@ -288,7 +288,7 @@ function sampleCurve(coefficients, texts, lo, hi) {
   let power = 0;
   if (!(largest < 1e300) || (largest > 0 && largest < 1e-290)) {
     const forms = coefficients.map((c, k) => logForm(c, texts ? texts[k] : undefined));
-    const termLogs = (x) => forms.map((f, k) => f.log + (3 - k) * Math.log10(Math.abs(x)));
+    const termLogs = (x) => forms.map((f, k) => f.log + (k === 3 ? 0 : (3 - k) * Math.log10(Math.abs(x))));
     let top = -Infinity;
     for (const x of xs) {
       termLogs(x).forEach((l, k) => {
@@ -380,8 +380,21 @@ function wrapLabel(text, width, measure) {
       lines.push(piece.trim());
     }
   }
-  // Still too wide: break before " × ".
-  return lines.flatMap((line) => measure(line) <= width ? [line] : line.split(/ (?=\u00d7)/));
+  // Still too wide: word by word.
+  return lines.flatMap((line) => measure(line) <= width ? [line] : byWords(line, width, measure));
+}
+
+function byWords(line, width, measure) {
+  const out = [];
+  for (const word of line.split(' ')) {
+    const joined = out.length ? out[out.length - 1] + ' ' + word : word;
+    if (out.length && measure(joined) <= width) {
+      out[out.length - 1] = joined;
+    } else {
+      out.push(word);
+    }
+  }
+  return out;
 }
 
 // Places each label near its anchor: clear of the frame's edges, of the
@@ -413,19 +426,39 @@ function placeLabels(labels, frame, obstacles, curve) {
   for (const label of labels) {
     let best = null;
     let bestCost = Infinity;
-    for (const box of candidates(label, frame)) {
+    const consider = (box) => {
       const c = clamp(box);
       const score = cost(c) + distance(label.anchor, c) * 0.01;
       if (score < bestCost) {
         best = c;
         bestCost = score;
-        if (score < 1) break;
+      }
+      return score < 1;
+    };
+    if (!candidates(label, frame).some(consider) && !label.side) {
+      for (const box of everywhere(label, frame)) {
+        consider(box);
       }
     }
     best.leader = distance(label.anchor, best) > 10;
     placed.push(best);
   }
   return placed;
+}
+
+// Where no place near the anchor is clear: every place in the frame, on a grid.
+function* everywhere(label, frame) {
+  for (let y = frame.top; y + label.h <= frame.bottom; y += 5) {
+    for (let x = frame.left; x + label.w <= frame.right; x += 6) {
+      yield {x, y, w: label.w, h: label.h};
+    }
+  }
+}
+
+// Whether placed boxes are clear of each other and inside the frame.
+function apart(boxes, frame) {
+  return boxes.every((box, i) => inside(box, frame) &&
+      boxes.slice(i + 1).every((other) => !overlaps(grow(box, 1), other)));
 }
 
 function grow(box, by) {
@@ -447,8 +480,9 @@ function candidates(label, frame) {
   const gaps = [6, 16, 28, 42, 58, 76, 96, 120, 150, 185];
   if (label.side) {
     const x = label.side === 'left' ? frame.left + 16 : frame.right - 16 - w;
-    for (let k = 0; k < 40; ++k) {
-      const dy = (k >> 1) * 8 * (k % 2 ? 1 : -1);
+    const rows = Math.ceil((frame.bottom - frame.top) / 4);
+    for (let k = 0; k < 2 * rows; ++k) {
+      const dy = (k >> 1) * 4 * (k % 2 ? 1 : -1);
       out.push({x, y: anchor.y - h / 2 + dy, w, h});
     }
     return out;
@@ -512,7 +546,7 @@ function announceRoots(words, values) {
 const geometry = {
   SAME_PLACE, superscript, dress, complexText, rootName, tickText, isZeroText, halfDistance, places, fitLine,
   fitPlane, planeWindow, ticks, spacedTicks, logForm, sampleCurve, turningPoints, overlaps, inside,
-  segmentCrosses, wrapLabel, placeLabels, describeRoots, announceRoots
+  segmentCrosses, wrapLabel, placeLabels, apart, describeRoots, announceRoots
 };
 if (typeof module === 'object' && module.exports) {
   module.exports = geometry;

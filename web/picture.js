@@ -44,7 +44,7 @@ function clearSvg(svg) {
 function sizeOf(svg) {
   const shown = svg.getBoundingClientRect().width;
   const width = Math.round(Math.min(720, Math.max(280, shown || 640)));
-  const height = Math.round(Math.min(300, Math.max(230, width * 0.62)));
+  const height = Math.round(Math.min(300, Math.max(250, width * 0.62)));
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   return {width, height};
 }
@@ -113,10 +113,12 @@ function drawAxes(svg, box, win, names) {
 
 // Labels placed by the geometry, drawn with their leader lines and the
 // arrows of those at an edge. items: [{anchor, text, kind, data}].
+// Where the values do not all fit (17 digits in a phone's plane), the
+// labels name the roots alone: their values stand in the list above.
 function drawLabels(svg, frame, items, obstacles, curve) {
   const maxWidth = frame.right - frame.left - 24;
-  const shaped = items.map((item) => {
-    const lines = G.wrapLabel(item.text, maxWidth, measure);
+  const shape = (short) => items.map((item) => {
+    const lines = G.wrapLabel(short ? item.short : item.text, maxWidth, measure);
     return {
       ...item,
       lines,
@@ -124,7 +126,13 @@ function drawLabels(svg, frame, items, obstacles, curve) {
       h: lines.length * LINE + 4,
     };
   });
-  const boxes = G.placeLabels(shaped, frame, obstacles, curve);
+  let shaped = shape(false);
+  let boxes = G.placeLabels(shaped, frame, obstacles, curve);
+  if (!G.apart(boxes, frame)) {
+    shaped = shape(true);
+    boxes = G.placeLabels(shaped, frame, obstacles, curve);
+    svg.dataset.namesOnly = 'true';
+  }
   shaped.forEach((item, i) => {
     const box = boxes[i];
     const group = el('g', {class: 'label ' + item.kind});
@@ -186,6 +194,10 @@ function groupName(group, exact) {
   return names + ' = ';
 }
 
+function shortName(group) {
+  return group.members.map(G.rootName).join(' = ');
+}
+
 function multipleWord(group, exact) {
   return exact ? MULTIPLE[group.members.length] || '' : '';
 }
@@ -236,6 +248,7 @@ function drawGraph(svg, model) {
         anchor: {x: 0, y: frame.top + 12}, side: t < line.lo ? 'left' : 'right', kind: 'edge turn',
         text: (t < line.lo ? '\u2190 ' : '') + 'turning point at ' + G.tickText(t) +
             (t < line.lo ? '' : ' \u2192'),
+        short: t < line.lo ? '\u2190 turning point' : 'turning point \u2192',
         data: {side: t < line.lo ? 'left' : 'right'}
       });
     }
@@ -248,12 +261,15 @@ function drawGraph(svg, model) {
     if (line.fits(r.reValue)) {
       const px = x(r.reValue);
       obstacles.push(marker(svg, px, axisY, 'root', {...rootData(named), x: px}));
-      labels.push({anchor: {x: px, y: axisY}, text, kind: 'root', data: rootData(named)});
+      labels.push({
+        anchor: {x: px, y: axisY}, text, short: shortName(named), kind: 'root', data: rootData(named)
+      });
     } else {
       const side = r.reValue < line.lo ? 'left' : 'right';
       labels.push({
         anchor: {x: 0, y: axisY}, side, kind: 'edge root',
         text: side === 'left' ? '\u2190 ' + text : text + ' \u2192',
+        short: side === 'left' ? '\u2190 ' + shortName(named) : shortName(named) + ' \u2192',
         data: {...rootData(named), side}
       });
     }
@@ -289,13 +305,16 @@ function drawPlane(svg, model) {
       const px = x(point.re);
       const py = y(point.im);
       obstacles.push(marker(svg, px, py, 'root', rootData(group)));
-      labels.push({anchor: {x: px, y: py}, text, kind: 'root', data: rootData(group)});
+      labels.push({
+        anchor: {x: px, y: py}, text, short: shortName(group), kind: 'root', data: rootData(group)
+      });
     } else {
       const side = point.re < win.centre || point.re === -Infinity ? 'left' : 'right';
       const py = point.im > 0 ? frame.top + 12 : point.im < 0 ? frame.bottom - 12 : y(0);
       labels.push({
         anchor: {x: 0, y: py}, side, kind: 'edge root',
         text: side === 'left' ? '\u2190 ' + text : text + ' \u2192',
+        short: side === 'left' ? '\u2190 ' + shortName(group) : shortName(group) + ' \u2192',
         data: {...rootData(group), side}
       });
     }
