@@ -189,13 +189,14 @@ function planeWindow(kept, width, height) {
   const reLo = kept.length ? Math.min(...res) : -1;
   const reHi = kept.length ? Math.max(...res) : 1;
   const imMax = kept.length ? Math.max(...kept.map((r) => Math.abs(r.im))) : 1;
+  const centre = reLo / 2 + reHi / 2;
   let half = Math.max(halfDistance(reLo, reHi), imMax, 0);
-  if (!(half > 0)) {
-    half = Math.abs(reLo) > 0 ? Math.abs(reLo) / 2 : 1;
+  // Roots within a billionth of their magnitude are one place: its window.
+  if (!(half > SAME_PLACE * Math.abs(centre))) {
+    half = Math.abs(centre) > 0 ? Math.abs(centre) / 2 : 1;
   }
   const shorter = Math.min(width, height);
   const padded = Math.min(half * 1.45, Number.MAX_VALUE / 8);
-  const centre = reLo / 2 + reHi / 2;
   const halfX = padded * (width / shorter);
   const halfY = padded * (height / shorter);
   return {
@@ -409,19 +410,16 @@ function placeLabels(labels, frame, obstacles, curve) {
     x: Math.max(frame.left + pad, Math.min(box.x, frame.right - pad - box.w)),
     y: Math.max(frame.top + pad, Math.min(box.y, frame.bottom - pad - box.h)),
   });
+  const crossings = curveCells(curve, frame);
   const cost = (box) => {
-    let total = 0;
+    let total = inside(box, frame) ? 0 : 1e7;
     for (const other of placed) {
       if (overlaps(grow(box, 2), other)) total += 1e6;
     }
     for (const other of obstacles) {
       if (overlaps(box, other)) total += 1e4;
     }
-    for (let i = 1; curve && i < curve.length; ++i) {
-      if (segmentCrosses(curve[i - 1], curve[i], box)) total += 100;
-    }
-    if (!inside(box, frame)) total += 1e7;
-    return total;
+    return total + 100 * crossings(box);
   };
   for (const label of labels) {
     let best = null;
@@ -440,6 +438,9 @@ function placeLabels(labels, frame, obstacles, curve) {
         consider(box);
       }
     }
+    if (best === null) {
+      best = clamp({x: label.anchor.x, y: label.anchor.y, w: label.w, h: label.h});
+    }
     best.leader = distance(label.anchor, best) > 10;
     placed.push(best);
   }
@@ -448,11 +449,53 @@ function placeLabels(labels, frame, obstacles, curve) {
 
 // Where no place near the anchor is clear: every place in the frame, on a grid.
 function* everywhere(label, frame) {
-  for (let y = frame.top; y + label.h <= frame.bottom; y += 5) {
-    for (let x = frame.left; x + label.w <= frame.right; x += 6) {
+  for (let y = frame.top; y + label.h <= frame.bottom; y += 6) {
+    for (let x = frame.left; x + label.w <= frame.right; x += 8) {
       yield {x, y, w: label.w, h: label.h};
     }
   }
+}
+
+// The curve drawn into cells of CELL pixels over the frame, summed from the
+// top left, so that how many cells of the curve a box holds takes four reads.
+const CELL = 3;
+function curveCells(curve, frame) {
+  if (!curve || curve.length < 2) {
+    return () => 0;
+  }
+  const columns = Math.ceil((frame.right - frame.left) / CELL) + 1;
+  const rows = Math.ceil((frame.bottom - frame.top) / CELL) + 1;
+  const marked = new Uint8Array(columns * rows);
+  const mark = (x, y) => {
+    const c = Math.floor((x - frame.left) / CELL);
+    const r = Math.floor((y - frame.top) / CELL);
+    if (c >= 0 && c < columns && r >= 0 && r < rows) marked[r * columns + c] = 1;
+  };
+  for (let i = 1; i < curve.length; ++i) {
+    const [p, q] = [curve[i - 1], curve[i]];
+    const steps = Math.min(2000, Math.ceil(Math.hypot(q.x - p.x, q.y - p.y) / (CELL / 2)) + 1);
+    for (let k = 0; k <= steps; ++k) {
+      mark(p.x + (q.x - p.x) * k / steps, p.y + (q.y - p.y) * k / steps);
+    }
+  }
+  // sums[(r + 1) * (columns + 1) + c + 1]: the marked cells above and left of (r, c), inclusive.
+  const width = columns + 1;
+  const sums = new Uint32Array(width * (rows + 1));
+  for (let r = 0; r < rows; ++r) {
+    for (let c = 0; c < columns; ++c) {
+      sums[(r + 1) * width + c + 1] = marked[r * columns + c] + sums[r * width + c + 1] +
+          sums[(r + 1) * width + c] - sums[r * width + c];
+    }
+  }
+  const clampTo = (v, n) => Math.max(0, Math.min(n, v));
+  return (box) => {
+    const c0 = clampTo(Math.floor((box.x - frame.left) / CELL), columns);
+    const c1 = clampTo(Math.floor((box.x + box.w - frame.left) / CELL) + 1, columns);
+    const r0 = clampTo(Math.floor((box.y - frame.top) / CELL), rows);
+    const r1 = clampTo(Math.floor((box.y + box.h - frame.top) / CELL) + 1, rows);
+    return sums[r1 * width + c1] - sums[r0 * width + c1] - sums[r1 * width + c0] +
+        sums[r0 * width + c0];
+  };
 }
 
 // Whether placed boxes are clear of each other and inside the frame.

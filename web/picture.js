@@ -407,11 +407,15 @@ window.cubicPicture = {
     const text = captions(model, model.degree, allReal);
     document.getElementById('graph-caption').textContent = text.graph;
     document.getElementById('plane-caption').textContent = text.plane;
+    const started = performance.now();
     drawGraph(graph, model);
+    graph.dataset.drawMs = (performance.now() - started).toFixed(1);
     const planeFigure = document.getElementById('plane-figure');
     planeFigure.hidden = allReal;
     if (!allReal) {
+      const begun = performance.now();
       drawPlane(plane, model);
+      plane.dataset.drawMs = (performance.now() - begun).toFixed(1);
     }
   },
   clear(text) {
