@@ -41,10 +41,11 @@ LastSolve& last() {
   return state;
 }
 
-// For the tests: whether the far-roots check runs on every cubic.
-bool& always_check_far_roots() {
-  static bool always = false;
-  return always;
+// Where the far-roots check runs: where it can fire (0), on every cubic (1),
+// or never (-1), for the tests and the benchmark.
+int& far_roots_checks() {
+  static int checks = 0;
+  return checks;
 }
 
 // The page hands over UTF-8; decoding it needs a UTF-8 character type.
@@ -90,8 +91,7 @@ std::string values_json(bool exact, const std::array<double, cubic::kCoefficient
     const RootValue& r = roots[i];
     out += std::string(i ? "," : "") + "{\"re\":" + json_text(r.real) +
            ",\"im\":" + json_text(r.imag) + ",\"reValue\":" + r.real_value +
-           ",\"imValue\":" + r.imag_value +
-           ",\"multiplicity\":" + std::to_string(r.multiplicity) +
+           ",\"imValue\":" + r.imag_value + ",\"multiplicity\":" + std::to_string(r.multiplicity) +
            ",\"first\":" + std::to_string(r.first) + "}";
   }
   return out + "]}";
@@ -159,8 +159,7 @@ std::vector<RootValue> exact_values(const cubic::CoefficientTexts& texts, int di
       value = out[first];
     } else {
       value.real = certified_part(roots[i].real.get(), digits);
-      value.imag =
-          (roots[i].conjugate ? "-" : "") + certified_part(roots[i].imag.get(), digits);
+      value.imag = (roots[i].conjugate ? "-" : "") + certified_part(roots[i].imag.get(), digits);
       value.real_value = json_text(value.real);
       value.imag_value = json_text(value.imag);
       value.first = static_cast<int>(first);
@@ -216,6 +215,19 @@ bool far_roots_possible(const std::array<double, cubic::kCoefficients>& k,
   return false;
 }
 
+// Whether the far-roots check is run: where it can fire, that is for a = 0
+// or a coefficient not finite (where it says at once that nothing is far)
+// and where the discs above cannot rule it out.
+bool note_wanted(const cubic::EquationResult& result, int digits) {
+  const int checks = far_roots_checks();
+  if (checks != 0) {
+    return checks > 0;
+  }
+  const auto [a, b, c, d] = result.coefficients;
+  const bool finite = std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+  return a == 0 || !finite || far_roots_possible(result.coefficients, result.roots, digits);
+}
+
 // The one call into the library: the report appended to state.report, and
 // the page's outcome with its message. Formula mode also gives the note that
 // a terminal would show, where the far-roots check can fire.
@@ -227,16 +239,11 @@ int solve_into(const std::wstring (&texts)[cubic::kCoefficients], const cubic::S
   const cubic::EquationResult result = cubic::append_equation_report(view, settings, state.report);
   const bool answered = result.outcome == cubic::Outcome::kAnswered;
   if (answered && !settings.exact) {
-    state.values = values_json(false, result.coefficients,
-                               formula_values(result.roots, settings.digits));
-    const auto [a, b, c, d] = result.coefficients;
-    const bool cubic_of_numbers = a != 0 && std::isfinite(a) && std::isfinite(b) &&
-                                  std::isfinite(c) && std::isfinite(d);
-    if (!cubic_of_numbers || always_check_far_roots() ||
-        far_roots_possible(result.coefficients, result.roots, settings.digits)) {
-      state.note =
-          cubic::far_roots_note(result.coefficients, result.roots, view, settings.digits)
-              .value_or("");
+    state.values =
+        values_json(false, result.coefficients, formula_values(result.roots, settings.digits));
+    if (note_wanted(result, settings.digits)) {
+      state.note = cubic::far_roots_note(result.coefficients, result.roots, view, settings.digits)
+                       .value_or("");
     }
   }
   if (answered && settings.exact) {
@@ -285,7 +292,8 @@ const char* cubic_web_message() { return last().message.c_str(); }
 const char* cubic_web_note() { return last().note.c_str(); }
 const char* cubic_web_values() { return last().values.c_str(); }
 
-// For the tests and the benchmark: 1 runs the far-roots check on every cubic.
-void cubic_web_check_every_note(int always) { always_check_far_roots() = always != 0; }
+// For the tests and the benchmark: 1 runs the far-roots check on every
+// cubic, -1 on none, 0 only where it can fire.
+void cubic_web_check_every_note(int checks) { far_roots_checks() = checks; }
 
 }  // extern "C"

@@ -24,6 +24,7 @@ function start() {
     message: module.cwrap('cubic_web_message', 'string', []),
     note: module.cwrap('cubic_web_note', 'string', []),
     values: module.cwrap('cubic_web_values', 'string', []),
+    checkEveryNote: module.cwrap('cubic_web_check_every_note', null, ['number']),
   }));
 }
 
