@@ -558,9 +558,12 @@ function describeRoots(values, degree) {
     return 'a = b = c = 0 and d \u2260 0: no number is a root';
   }
   if (!values.exact) {
+    const special = roots.some((r) => /#(?!INF)/.test(r.re + r.im));
     const shownReal = roots.filter((r) => isZeroText(r.im)).length;
-    words = shownReal === roots.length ? COUNT[shownReal] + ' real roots' :
-                                         COUNT[shownReal] + ' real root and a complex pair';
+    words = special ? 'its roots are not numbers here (exact mode solves this equation)' :
+        shownReal === roots.length ? COUNT[shownReal] + ' real roots' :
+        shownReal === 0 ? 'no root with a zero imaginary part' :
+                          COUNT[shownReal] + ' real root and a complex pair';
     return 'By the closed formula in double precision: ' + words;
   }
   const at = (r) => ' at ' + dress(r.re);

@@ -301,9 +301,7 @@ function startSolver() {
   }
   let worker = null;
   try {
-    if (!document.documentElement.dataset.noWorker) {
-      worker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
-    }
+    worker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
   } catch (error) {
     worker = null;
   }

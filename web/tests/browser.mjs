@@ -677,6 +677,23 @@ await test('without a Worker: solved in the page', async () => {
   assert.equal(await bare.$eval('#report', (e) => e.textContent), native(['--exact', '1', '-6', '11', '-6']));
   await enter(['1', '-3', '3', '-1'], true, 6, bare);
   assert.equal(await bare.$eval('#words', (e) => e.textContent), 'A triple root at 1.');
+  // Two solves asked at once: it says at once that it is solving, and only
+  // the second, which the fields show, is answered.
+  const before = await bare.evaluate(() => Number(document.documentElement.dataset.solves));
+  const status = await bare.evaluate(() => {
+    const ask = (d) => {
+      document.getElementById('d').value = d;
+      document.getElementById('a').dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter'}));
+    };
+    ask('-2');
+    ask('-6');
+    return document.getElementById('status').textContent;
+  });
+  assert.equal(status, 'Solving\u2026');
+  await bare.waitForFunction((n) => Number(document.documentElement.dataset.solves) > n, {}, before);
+  await new Promise((r) => setTimeout(r, 100));
+  assert.equal(await bare.evaluate(() => Number(document.documentElement.dataset.solves)), before + 1);
+  assert.equal(await bare.$eval('#report', (e) => e.textContent), native(['--exact', '1', '-3', '3', '-6']));
   assert.deepEqual(errors, []);
   await bare.close();
 });

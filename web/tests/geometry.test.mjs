@@ -133,3 +133,15 @@ test('what the roots are, in words', () => {
       G.announceRoots('three distinct real roots', cases[0][0]),
       'three distinct real roots: 1, 2 and 3');
 });
+
+test('the formula\'s roots in words, as printed', () => {
+  const root = (re, im, first) => ({re, im, first, multiplicity: 1});
+  const formula = (roots) => ({exact: false, roots});
+  assert.equal(
+      G.describeRoots(formula([root('1', '0', 0), root('1', '0', 1), root('1', '0', 2)]), 3),
+      'By the closed formula in double precision: three real roots');
+  assert.equal(
+      G.describeRoots(formula([root('-1.#IND', '-1.#IND', 0), root('-1.#IND', '-1.#IND', 1),
+                               root('-1.#IND', '-1.#IND', 2)]), 3),
+      'By the closed formula in double precision: its roots are not numbers here (exact mode solves this equation)');
+});
