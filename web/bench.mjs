@@ -12,7 +12,7 @@ import {join} from 'node:path';
 import {pathToFileURL} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-import {coefficientTexts} from './tests/common.mjs';
+import {coefficientTexts, seeded} from './tests/common.mjs';
 
 const [pageDir, cubic, hostileDecimals, chromium = '/usr/bin/chromium'] = process.argv.slice(2);
 const pageUrl = pathToFileURL(join(pageDir, 'index.html')).href;
@@ -95,7 +95,9 @@ const ordinary = coefficientTexts(3000, 7).map(
     (s, i) => (i % 2 ? s : s.map((t) => String(Math.round(Number(t)) || 1))));
 // Integers as people type them, and seeded texts of every scale (where the
 // formula's roots are often far, so that the note's check must run).
-const typed = ordinary.filter((_, i) => i % 2 === 0);
+const pick = seeded(5);
+const small = (lo, count) => String(lo + Math.floor(pick() * count));
+const typed = Array.from({length: 1500}, () => [small(1, 9), small(-20, 41), small(-20, 41), small(-20, 41)]);
 for (const digits of [6, 17]) {
   const options = ['--strict', '--digits', String(digits)];
   for (const [name, lines] of [['typed', typed], ['seeded', ordinary]]) {
