@@ -586,7 +586,8 @@ function announceRoots(words, values) {
   const texts = values.roots.filter((r, i) => r.first === i).map((r) => complexText(r.re, r.im));
   const list = texts.length > 1 ? texts.slice(0, -1).join(', ') + ' and ' + texts[texts.length - 1] :
                                   texts.join('');
-  return texts.length ? words + ': ' + list : words;
+  // "a double root at 1 and a simple root at 2" names its values already.
+  return texts.length && !/ root at /.test(words) ? words + ': ' + list : words;
 }
 
 const geometry = {

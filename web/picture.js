@@ -253,6 +253,13 @@ function drawGraph(svg, model) {
       });
     }
   }
+  // Turning points first, so that a root on one (a double root) is drawn over it.
+  for (const t of turns.filter(line.fits)) {
+    const py = y(((coefficients[0] * t + coefficients[1]) * t + coefficients[2]) * t + coefficients[3]);
+    if (Number.isFinite(py) && curve.power === 0) {
+      obstacles.push(marker(svg, x(t), py, 'turn', {x: t}));
+    }
+  }
   for (const group of groups(real, exact, (r) => r.re)) {
     const r = group.root;
     const members = group.members.map((k) => values.roots.indexOf(real[k]));
@@ -272,12 +279,6 @@ function drawGraph(svg, model) {
         short: side === 'left' ? '\u2190 ' + shortName(named) : shortName(named) + ' \u2192',
         data: {...rootData(named), side}
       });
-    }
-  }
-  for (const t of turns.filter(line.fits)) {
-    const py = y(((coefficients[0] * t + coefficients[1]) * t + coefficients[2]) * t + coefficients[3]);
-    if (Number.isFinite(py) && curve.power === 0) {
-      obstacles.push(marker(svg, x(t), py, 'turn', {x: t}));
     }
   }
   const inFrame = points.filter((p) => p.y >= frame.top && p.y <= frame.bottom);

@@ -132,6 +132,7 @@ test('what the roots are, in words', () => {
   assert.equal(
       G.announceRoots('three distinct real roots', cases[0][0]),
       'three distinct real roots: 1, 2 and 3');
+  assert.equal(G.announceRoots('a triple root at 1', cases[2][0]), 'a triple root at 1');
 });
 
 test('the formula\'s roots in words, as printed', () => {
