@@ -712,6 +712,16 @@ await test('the single file', async () => {
   assert.equal(await single.evaluate(() => document.documentElement.dataset.solver), 'worker');
   assert.equal(await single.$eval('#report', (e) => e.textContent), native(['--exact', '1', '0', '3', '-4']));
   assert.deepEqual(asked.filter((u) => !u.startsWith(url) && !u.startsWith('blob:')), []);
+  // Without a Worker, its policy lets the solver's source run in the page.
+  await single.evaluateOnNewDocument(() => {
+    window.Worker = function() {
+      throw new Error('no Worker here');
+    };
+  });
+  await single.goto(url + '?a=1&b=-4&c=5&d=-2');
+  await single.waitForFunction(() => document.documentElement.dataset.solves);
+  assert.equal(await single.evaluate(() => document.documentElement.dataset.solver), 'page');
+  assert.equal(await single.$eval('#words', (e) => e.textContent), 'A double root at 1 and a simple root at 2.');
   assert.deepEqual(errors, []);
   await single.close();
 });
