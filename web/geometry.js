@@ -442,6 +442,7 @@ function placeLabels(labels, frame, obstacles, curve) {
       best = clamp({x: label.anchor.x, y: label.anchor.y, w: label.w, h: label.h});
     }
     best.leader = distance(label.anchor, best) > 10;
+    best.crossing = crossings(best) > 0;
     placed.push(best);
   }
   return placed;

@@ -113,8 +113,9 @@ function drawAxes(svg, box, win, names) {
 
 // Labels placed by the geometry, drawn with their leader lines and the
 // arrows of those at an edge. items: [{anchor, text, kind, data}].
-// Where the values do not all fit (17 digits in a phone's plane), the
-// labels name the roots alone: their values stand in the list above.
+// Where the values do not all fit apart and off the curve (17 digits in a
+// phone's plane), the labels name the roots alone: their values stand in
+// the list above.
 function drawLabels(svg, frame, items, obstacles, curve) {
   const maxWidth = frame.right - frame.left - 24;
   const shape = (short) => items.map((item) => {
@@ -128,7 +129,7 @@ function drawLabels(svg, frame, items, obstacles, curve) {
   });
   let shaped = shape(false);
   let boxes = G.placeLabels(shaped, frame, obstacles, curve);
-  if (!G.apart(boxes, frame)) {
+  if (!G.apart(boxes, frame) || boxes.some((box) => box.crossing)) {
     shaped = shape(true);
     boxes = G.placeLabels(shaped, frame, obstacles, curve);
     svg.dataset.namesOnly = 'true';

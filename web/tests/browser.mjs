@@ -124,6 +124,10 @@ async function markers(svgId) {
         cx: Number(c.getAttribute('cx')),
         cy: Number(c.getAttribute('cy'))
       })),
+      curve: (() => {
+        const path = svg.querySelector('path.curve');
+        return path ? path.getAttribute('d').slice(1).split('L').map((p) => p.split(',').map(Number)) : [];
+      })(),
       turns: [...svg.querySelectorAll('circle.turn')].map(
           (c) => ({x: Number(c.dataset.x), cy: Number(c.getAttribute('cy'))})),
       labels: [...svg.querySelectorAll('g.label')].map((g) => ({
@@ -203,6 +207,16 @@ function checkLabels(picture, what) {
     }
     for (const m of labels.slice(i + 1)) {
       assert.ok(!meet(l.back, m.back), `${what}: "${l.text}" and "${m.text}" apart`);
+    }
+    // The curve passes no label: no point of it inside a label's box.
+    const b = l.box;
+    for (let k = 1; k < picture.curve.length; ++k) {
+      const [[x0, y0], [x1, y1]] = [picture.curve[k - 1], picture.curve[k]];
+      for (let t = 0; t <= 1; t += 0.125) {
+        const [x, y] = [x0 + (x1 - x0) * t, y0 + (y1 - y0) * t];
+        assert.ok(!(x > b.x && x < b.x + b.w && y > b.y && y < b.y + b.h && y >= frame.top && y <= frame.bottom),
+                  `${what}: the curve crosses "${l.text}"`);
+      }
     }
   }
 }
