@@ -409,6 +409,7 @@ window.cubicPicture = {
     const text = captions(model, model.degree, allReal);
     document.getElementById('graph-caption').textContent = text.graph;
     document.getElementById('plane-caption').textContent = text.plane;
+    // How long each drawing took, for the benchmark: the page's own share of an answer.
     const started = performance.now();
     drawGraph(graph, model);
     graph.dataset.drawMs = (performance.now() - started).toFixed(1);
