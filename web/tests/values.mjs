@@ -2,7 +2,7 @@
 // roots against the check run on every cubic: the roots the page shows are the
 // report's, and the note fires where the terminal's would.
 // Usage: node values.mjs cubic.js [count]
-import {coefficientTexts, loadCore} from './common.mjs';
+import {coefficientTexts, loadCore, seeded} from './common.mjs';
 
 const [modulePath, countText] = process.argv.slice(2);
 const count = Number(countText || 4000);
@@ -21,10 +21,14 @@ const hard = [
   ['3', '8.2571851927943946e50', '7.5756785897892226e100', '2.316806706554707e150'],
   ['0', '1', '2', '3'], ['1', '1e400', '1', '1'], ['1', '1e-160', '1e-320', '0']
 ];
-const sets = coefficientTexts(count, 424242).concat(hard);
+// And small integers as people type them, where the check is mostly spared.
+const pick = seeded(99);
+const small = (lo, n) => String(lo + Math.floor(pick() * n));
+const typed = Array.from({length: count >> 1}, () => [small(-9, 19), small(-20, 41), small(-20, 41), small(-20, 41)]);
+const sets = coefficientTexts(count, 424242).concat(hard, typed);
 for (const exact of [false, true]) {
   for (const digits of [6, 17]) {
-    let spared = 0;
+    let quiet = 0;
     let notes = 0;
     for (const texts of sets) {
       if (core.solve(...texts, digits, exact ? 1 : 0, 1) !== ALL_READ) continue;
@@ -52,10 +56,10 @@ for (const exact of [false, true]) {
             JSON.stringify(checked)}`);
       }
       notes += checked !== '' ? 1 : 0;
-      spared += note === '' && checked === '' ? 1 : 0;
+      quiet += checked === '' ? 1 : 0;
     }
     console.log(`values: ${exact ? 'exact' : 'formula'}, ${digits} digits: ${sets.length} sets, ` +
-        `values and report agree` + (exact ? "" : `; ${notes} notes, all as the full check gives; the full check spared on ${spared}`));
+        `values and report agree` + (exact ? '' : `; ${notes} notes, all as the full check gives; ${quiet} without one`));
   }
 }
 process.exit(failed ? 1 : 0);
