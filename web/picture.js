@@ -81,8 +81,11 @@ function drawAxes(svg, box, win, names) {
   for (const t of xTicks) {
     const px = x(t);
     svg.appendChild(el('line', {class: 'grid', x1: px, x2: px, y1: frame.top, y2: frame.bottom}));
+    // A tick's text at the drawing's edge is held inside it.
+    const half = measure(G.tickText(t)) / 2;
+    const at = Math.min(width - 2 - half, Math.max(half + 2, px));
     svg.appendChild(el('text', {
-      class: 'tick x-tick', x: px, y: frame.bottom + 15, 'text-anchor': 'middle',
+      class: 'tick x-tick', x: at, y: frame.bottom + 15, 'text-anchor': 'middle',
       'data-value': t, 'data-at': px
     }, G.tickText(t)));
   }

@@ -194,6 +194,19 @@ function checkPlane(plane, report) {
   }
 }
 
+// Every text of a picture (ticks, axis names) inside the drawing.
+async function textsInside(svgId, what) {
+  const outside = await page.$eval('#' + svgId, (svg) => {
+    const width = svg.viewBox.baseVal.width;
+    const height = svg.viewBox.baseVal.height;
+    return [...svg.querySelectorAll('text')].filter((t) => {
+      const b = t.getBBox();
+      return b.x < -0.5 || b.y < -0.5 || b.x + b.width > width + 0.5 || b.y + b.height > height + 0.5;
+    }).map((t) => t.textContent);
+  });
+  assert.deepEqual(outside, [], what + ': texts inside the drawing');
+}
+
 // No two labels meet, and none leaves the frame.
 function checkLabels(picture, what) {
   const {frame, labels} = picture;
@@ -227,10 +240,12 @@ async function checkPicture(report, what = '') {
   const graph = await markers('graph');
   checkGraph(graph, report);
   checkLabels(graph, what + ' graph');
+  await textsInside('graph', what);
   if (!(await page.$eval('#plane-figure', (e) => e.hidden))) {
     const plane = await markers('plane');
     checkPlane(plane, report);
     checkLabels(plane, what + ' plane');
+    await textsInside('plane', what);
   }
 }
 
