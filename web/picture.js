@@ -193,9 +193,9 @@ function groups(roots, exact, key) {
 
 const MULTIPLE = {2: ', double', 3: ', triple'};
 
-function groupName(group, exact) {
-  const names = group.members.map(G.rootName).join(' = ');
-  return names + ' = ';
+// "x₀ = x₁ = ", before the value.
+function groupName(group) {
+  return shortName(group) + ' = ';
 }
 
 function shortName(group) {
@@ -268,7 +268,7 @@ function drawGraph(svg, model) {
     const r = group.root;
     const members = group.members.map((k) => values.roots.indexOf(real[k]));
     const named = {...group, members};
-    const text = groupName(named, exact) + G.dress(r.re) + multipleWord(named, exact);
+    const text = groupName(named) + G.dress(r.re) + multipleWord(named, exact);
     if (line.fits(r.reValue)) {
       const px = x(r.reValue);
       obstacles.push(marker(svg, px, axisY, 'root', {...rootData(named), x: px}));
@@ -293,9 +293,9 @@ function drawPlane(svg, model) {
   clearSvg(svg);
   const {values} = model;
   const exact = values.exact;
-  const roots = values.roots.map((r, index) => ({...r, index, re: r.re, imText: r.im}));
-  const finite = roots.map((r) => ({ref: r, re: r.reValue, im: r.imValue}));
-  const kept = G.fitPlane(finite);
+  // Each root as a point; those the window rule keeps are the same objects.
+  const points = values.roots.map((r) => ({re: r.reValue, im: r.imValue}));
+  const kept = G.fitPlane(points);
   const box = sizeOf(svg);
   const win = G.planeWindow(kept, box.width - 60, box.height - 66);
   const {x, y, frame} = drawAxes(svg, box, win, ['Re', 'Im']);
@@ -304,8 +304,8 @@ function drawPlane(svg, model) {
   const all = groups(values.roots, exact, (r) => r.re + ',' + r.im);
   for (const group of all) {
     const r = group.root;
-    const text = groupName(group, exact) + G.complexText(r.re, r.im) + multipleWord(group, exact);
-    const point = finite[group.members[0]];
+    const text = groupName(group) + G.complexText(r.re, r.im) + multipleWord(group, exact);
+    const point = points[group.members[0]];
     if (kept.includes(point)) {
       const px = x(point.re);
       const py = y(point.im);
@@ -338,7 +338,7 @@ function drawPlane(svg, model) {
 
 // What each picture shows, for its caption; the plane is left out where
 // every root is real.
-function captions(model, degree, allReal) {
+function captions(degree, allReal) {
   const graph = {
     3: 'The curve f(x) = a·x³ + b·x² + c·x + d, its real roots marked on the x axis.',
     2: 'With a = 0, the parabola f(x) = b·x² + c·x + d, its real roots marked.',
@@ -409,7 +409,7 @@ window.cubicPicture = {
     }
     const roots = model.values.roots;
     const allReal = roots.every((r) => isReal(r, model.values.exact));
-    const text = captions(model, model.degree, allReal);
+    const text = captions(model.degree, allReal);
     document.getElementById('graph-caption').textContent = text.graph;
     document.getElementById('plane-caption').textContent = text.plane;
     // How long each drawing took, for the benchmark: the page's own share of an answer.
