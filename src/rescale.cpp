@@ -57,6 +57,26 @@ struct CheckedArithmetic {
   }
 };
 
+// As CheckedArithmetic, and a product or quotient of magnitude DBL_MIN counts
+// as leaving too: a product below DBL_MIN may round up to it, and then differs
+// from the same product at a higher scale. On the coefficients as typed: where
+// nothing leaves, the typed scale is in the window of scales and gives its bits.
+struct TypedScaleArithmetic : CheckedArithmetic {
+  // DBL_MIN's bits: the biased exponent 1 and no stored fraction.
+  static constexpr std::uint64_t kMinNormalBits = std::uint64_t{1} << b64::kMantissaBits;
+
+  double mul(double x, double y) { return at_least_above_min(CheckedArithmetic::mul(x, y)); }
+  double div(double x, double y) { return at_least_above_min(CheckedArithmetic::div(x, y)); }
+
+ private:
+  double at_least_above_min(double result) {
+    if ((b64::bits_of(result) & ~b64::kSignMask) == kMinNormalBits) {
+      left = true;
+    }
+    return result;
+  }
+};
+
 // The binary exponent of x, exact for subnormals: 0.75 -> -1, 2^-1074 -> -1074.
 // From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
 // of the x87 pow that follows it. Precondition: x is nonzero and finite.
@@ -331,6 +351,15 @@ bool rescalable(const Cubic& cubic) {
 // wherever those are in range, and depends on nothing but the equation.
 RootTriple solve_rescaled(const Cubic& cubic) {
   assert(rescalable(cubic));
+  // Most coefficients outside the safe window are in range as typed (1e-30):
+  // there the formula's values, checked, decide without the window of scales.
+  {
+    TypedScaleArithmetic typed;
+    const Depressed depressed = formula::depress(typed, cubic.a, cubic.b, cubic.c, cubic.d);
+    if (!typed.left) {
+      return solve_depressed(cubic, depressed);
+    }
+  }
   int s = 0;
   if (lowest_scale_in_range(cubic, s)) {
     const Cubic at_s = scaled(cubic, s, s, s, s);
