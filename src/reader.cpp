@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cwctype>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -22,6 +24,12 @@ constexpr std::size_t kKeptDigits = 800;
 constexpr std::int64_t kExponentSaturation = 1'000'000'000'000'000;
 // Far outside the range of doubles (1e-324 to 1e308) yet short to write.
 constexpr std::int64_t kDecimalExponentLimit = 100000;
+
+std::uint64_t binary64_bits(double x) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
 
 // The code point a character of either kind of text stands for.
 std::uint32_t code_of(char c) { return static_cast<unsigned char>(c); }
@@ -256,6 +264,128 @@ NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
   return {value, spans.consumed};
 }
 
+// The digits a uint64_t holds whatever they are: 10^19 - 1 < 2^64.
+constexpr int kAccumulatedDigits = 19;
+// Integers up to 2^53 are exact doubles.
+constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
+// 2 m 10^k < 2^124 for a 53-bit m and k <= 21: the check below fits 128 bits.
+constexpr int kCheckedPowerOfTen = 21;
+__extension__ typedef unsigned __int128 Wide;
+
+const char* skip_zeros(const char* p, const char* end) {
+  while (p != end && *p == '0') {
+    ++p;
+  }
+  return p;
+}
+
+// The ASCII digits from p on, appended to w (wrapping past 19 digits).
+const char* accumulate_digits(const char* p, const char* end, std::uint64_t& w) {
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) {
+      break;
+    }
+    w = w * 10 + digit;
+  }
+  return p;
+}
+
+// Whether c, a positive normal double below 2^53, is w / 10^k rounded to
+// nearest: w / 10^k lies strictly inside c's rounding interval, compared
+// exactly as 2 w 2^-e against (2m -+ 1) 10^k, c = m 2^e. Ties and the lower
+// edge of a binade are left undecided (false).
+bool rounds_to(double c, std::uint64_t w, int k) {
+  const std::uint64_t bits = binary64_bits(c);
+  const int e = static_cast<int>(bits >> 52) - 1075;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  if (e >= 0 || m == std::uint64_t{1} << 52 || 1 - e >= 64) {
+    return false;
+  }
+  const Wide power = static_cast<Wide>(kPowersOfTen[k]);  // exact: 10^21 < 2^70 is an integer
+  const Wide x = static_cast<Wide>(w) << (1 - e);
+  return (2 * static_cast<Wide>(m) - 1) * power < x && x < (2 * static_cast<Wide>(m) + 1) * power;
+}
+
+// w / 10^k rounded to nearest, for 2^53 < w < 2^64 and 1 <= k <= 21: the
+// quotient of the rounded w, or its neighbour, checked exactly. False where
+// neither is shown to be it.
+bool divide_checked(std::uint64_t w, int k, double& magnitude) {
+  const double c = static_cast<double>(w) / kPowersOfTen[k];
+  for (const double candidate : {c, std::nextafter(c, 0.0), std::nextafter(c, HUGE_VAL)}) {
+    if (rounds_to(candidate, w, k)) {
+      magnitude = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
+// A plain ASCII field's number in one pass: the scan accumulates the
+// significand as it goes, and the common numbers are one operation on it. What
+// this pass does not settle (more than 19 significant digits, another
+// separator or exponent letter, a value out of range) goes the general way,
+// which gives the same double.
+NumberRead read_ascii(std::string_view text, wchar_t separator) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin + skip_space(text);
+  const bool negative = p != end && *p == '-';
+  p += p != end && (*p == '-' || *p == '+') ? 1 : 0;
+  const char* const digits_begin = p;
+  std::uint64_t w = 0;
+  const char* significant_begin = skip_zeros(p, end);
+  p = accumulate_digits(significant_begin, end, w);
+  std::size_t significant = static_cast<std::size_t>(p - significant_begin);
+  std::size_t mantissa_digits = static_cast<std::size_t>(p - digits_begin);
+  std::size_t fraction_digits = 0;
+  if (p != end && static_cast<unsigned char>(*p) == static_cast<std::uint32_t>(separator)) {
+    const char* const fraction_begin = ++p;
+    significant_begin = w == 0 ? skip_zeros(p, end) : p;
+    p = accumulate_digits(significant_begin, end, w);
+    significant += static_cast<std::size_t>(p - significant_begin);
+    fraction_digits = static_cast<std::size_t>(p - fraction_begin);
+    mantissa_digits += fraction_digits;
+  }
+  if (mantissa_digits == 0) {
+    return {0.0, 0};
+  }
+  NumberSpans spans;
+  spans.consumed = static_cast<std::size_t>(p - begin);
+  std::int64_t exponent = 0;
+  scan_exponent(text, spans.consumed, spans, exponent);
+  if (significant > kAccumulatedDigits) {
+    return read(text, separator);
+  }
+  if (w == 0) {
+    return {negative ? -0.0 : 0.0, spans.consumed};  // "-0.00" keeps its sign
+  }
+  const std::int64_t q = exponent - static_cast<std::int64_t>(fraction_digits);
+  double magnitude = 0;
+  if (w <= kExactIntegerLimit && q >= -kExactPowerOfTen && q <= kExactPowerOfTen) {
+    const auto exact = static_cast<double>(w);
+    magnitude = q >= 0 ? exact * kPowersOfTen[q] : exact / kPowersOfTen[-q];
+    return {negative ? -magnitude : magnitude, spans.consumed};
+  }
+  if (q < 0 && q >= -kCheckedPowerOfTen && divide_checked(w, static_cast<int>(-q), magnitude)) {
+    return {negative ? -magnitude : magnitude, spans.consumed};
+  }
+#if CUBIC_HAVE_FLOAT_CHARCONV
+  // The text itself, where from_chars reads the same grammar.
+  const bool plain_letter = spans.exponent_end == 0 || begin[spans.exponent_begin - 1] == 'e' ||
+                            begin[spans.exponent_begin - 1] == 'E';
+  if (separator == L'.' && plain_letter) {
+    const char* const number_end = begin + spans.consumed;
+    const std::from_chars_result result =
+        std::from_chars(digits_begin, number_end, magnitude, std::chars_format::general);
+    if (result.ec == std::errc{} && result.ptr == number_end) {
+      return {negative ? -magnitude : magnitude, spans.consumed};
+    }
+  }
+#endif
+  return read(text, separator);
+}
+
 }  // namespace
 
 NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
@@ -272,6 +402,8 @@ std::size_t leading_space(std::wstring_view text) { return skip_space(text); }
 
 NumberRead read_number(std::wstring_view text, wchar_t separator) { return read(text, separator); }
 
-NumberRead read_number(std::string_view text, wchar_t separator) { return read(text, separator); }
+NumberRead read_number(std::string_view text, wchar_t separator) {
+  return read_ascii(text, separator);
+}
 
 }  // namespace cubic
