@@ -4,13 +4,14 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cwctype>
-#include <cmath>
-#include <cstring>
 #include <limits>
 #include <system_error>
+
+#include "binary64.hpp"
 
 namespace cubic {
 namespace {
@@ -24,12 +25,6 @@ constexpr std::size_t kKeptDigits = 800;
 constexpr std::int64_t kExponentSaturation = 1'000'000'000'000'000;
 // Far outside the range of doubles (1e-324 to 1e308) yet short to write.
 constexpr std::int64_t kDecimalExponentLimit = 100000;
-
-std::uint64_t binary64_bits(double x) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
 
 // The code point a character of either kind of text stands for.
 std::uint32_t code_of(char c) { return static_cast<unsigned char>(c); }
@@ -295,26 +290,37 @@ const char* accumulate_digits(const char* p, const char* end, std::uint64_t& w) 
 // nearest: w / 10^k lies strictly inside c's rounding interval, compared
 // exactly as 2 w 2^-e against (2m -+ 1) 10^k, c = m 2^e. Ties and the lower
 // edge of a binade are left undecided (false).
-bool rounds_to(double c, std::uint64_t w, int k) {
-  const std::uint64_t bits = binary64_bits(c);
-  const int e = static_cast<int>(bits >> 52) - 1075;
-  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  if (e >= 0 || m == std::uint64_t{1} << 52 || 1 - e >= 64) {
+bool rounds_to(double c, std::uint64_t w, Wide power) {
+  namespace b64 = binary64;
+  const int e = b64::biased_exponent(c) - b64::kExponentBias - b64::kMantissaBits;
+  const std::uint64_t m = (b64::bits_of(c) & b64::kMantissaMask) | b64::kHiddenBit;
+  if (e >= 0 || m == b64::kHiddenBit || 1 - e >= 64) {
     return false;
   }
-  const Wide power = static_cast<Wide>(kPowersOfTen[k]);  // exact: 10^21 < 2^70 is an integer
   const Wide x = static_cast<Wide>(w) << (1 - e);
   return (2 * static_cast<Wide>(m) - 1) * power < x && x < (2 * static_cast<Wide>(m) + 1) * power;
 }
 
+// 10^k as a 128-bit integer, k <= kCheckedPowerOfTen.
+Wide wide_power_of_ten(int k) {
+  constexpr std::uint64_t kTenTo19 = 10'000'000'000'000'000'000u;
+  return k <= 19 ? static_cast<std::uint64_t>(kPowersOfTen[k])
+                 : Wide{kTenTo19} * static_cast<std::uint64_t>(kPowersOfTen[k - 19]);
+}
+
 // w / 10^k rounded to nearest, for 2^53 < w < 2^64 and 1 <= k <= 21: the
-// quotient of the rounded w, or its neighbour, checked exactly. False where
-// neither is shown to be it.
+// quotient of the rounded w, or a neighbour of it, checked exactly. False
+// where none is shown to be it.
 bool divide_checked(std::uint64_t w, int k, double& magnitude) {
+  const Wide power = wide_power_of_ten(k);
   const double c = static_cast<double>(w) / kPowersOfTen[k];
-  for (const double candidate : {c, std::nextafter(c, 0.0), std::nextafter(c, HUGE_VAL)}) {
-    if (rounds_to(candidate, w, k)) {
-      magnitude = candidate;
+  if (rounds_to(c, w, power)) {
+    magnitude = c;
+    return true;
+  }
+  for (const double neighbour : {std::nextafter(c, 0.0), std::nextafter(c, HUGE_VAL)}) {
+    if (rounds_to(neighbour, w, power)) {
+      magnitude = neighbour;
       return true;
     }
   }

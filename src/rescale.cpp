@@ -57,20 +57,40 @@ struct CheckedArithmetic {
   }
 };
 
-// As CheckedArithmetic, and a product or quotient of magnitude DBL_MIN counts
-// as leaving too: a product below DBL_MIN may round up to it, and then differs
-// from the same product at a higher scale. On the coefficients as typed: where
-// nothing leaves, the typed scale is in the window of scales and gives its bits.
-struct TypedScaleArithmetic : CheckedArithmetic {
-  // DBL_MIN's bits: the biased exponent 1 and no stored fraction.
-  static constexpr std::uint64_t kMinNormalBits = std::uint64_t{1} << b64::kMantissaBits;
+// The checks of CheckedArithmetic in one compare a product, and a product or
+// quotient of magnitude DBL_MIN counts as leaving too: a product below DBL_MIN
+// may round up to it, and then differs from the same product at a higher
+// scale. Sums go unchecked: with every product finite, a sum that overflows
+// makes half_q or third_p infinite, which left_range() tests. On the
+// coefficients as typed: where nothing leaves, the typed scale is in the
+// window of scales and gives its bits.
+struct TypedScaleArithmetic {
+  bool left = false;
 
-  double mul(double x, double y) { return at_least_above_min(CheckedArithmetic::mul(x, y)); }
-  double div(double x, double y) { return at_least_above_min(CheckedArithmetic::div(x, y)); }
+  static double add(double x, double y) { return x + y; }
+  static double sub(double x, double y) { return x - y; }
+  double mul(double x, double y) { return product_checked(x, y, x * y); }
+  double div(double x, double y) { return product_checked(x, y, x / y); }
+
+  bool left_range(const Depressed& depressed) const {
+    return left || !finite(depressed.half_q) || !finite(depressed.third_p);
+  }
 
  private:
-  double at_least_above_min(double result) {
-    if ((b64::bits_of(result) & ~b64::kSignMask) == kMinNormalBits) {
+  // DBL_MIN's bits: the biased exponent 1 and no stored fraction.
+  static constexpr std::uint64_t kMinNormalBits = std::uint64_t{1} << b64::kMantissaBits;
+  static bool finite(double x) {
+    return (b64::bits_of(x) & b64::kExponentMask) != b64::kExponentMask;
+  }
+  // Above DBL_MIN and finite: magnitudes whose bits lie strictly between.
+  static bool above_min_and_finite(double x) {
+    const std::uint64_t magnitude = b64::bits_of(x) & ~b64::kSignMask;
+    return magnitude - (kMinNormalBits + 1) < b64::kExponentMask - (kMinNormalBits + 1);
+  }
+  static bool nonzero_finite(double x) { return finite(x) && (b64::bits_of(x) << 1) != 0; }
+
+  double product_checked(double x, double y, double result) {
+    if (!above_min_and_finite(result) && nonzero_finite(x) && nonzero_finite(y)) {
       left = true;
     }
     return result;
@@ -356,7 +376,7 @@ RootTriple solve_rescaled(const Cubic& cubic) {
   {
     TypedScaleArithmetic typed;
     const Depressed depressed = formula::depress(typed, cubic.a, cubic.b, cubic.c, cubic.d);
-    if (!typed.left) {
+    if (!typed.left_range(depressed)) {
       return solve_depressed(cubic, depressed);
     }
   }
