@@ -281,22 +281,103 @@ int root_scale_exponent(const Cubic& cubic) {
 }
 
 // Parts of the formula's roots within this many units in the last place
-// above the largest double are taken as the largest double.
+// above the largest double are judged before they are printed as infinite.
 constexpr int kOverflowSlackUlps = 4;
 
-// y 2^k; but where that is at most kOverflowSlackUlps above DBL_MAX, DBL_MAX:
-// the formula's own error is a few units in the last place, so a root that it
-// puts just beyond the largest double is one of the largest double (x^3 -
-// DBL_MAX x^2 has the root DBL_MAX, which the formula finds as 2 2^1023).
-double scaled_back(double y, int k) {
-  const double x = times_power_of_two(y, k);
-  if (std::isfinite(x) || !std::isfinite(y) || y == 0 ||
+// Whether y 2^k overflows, but by at most kOverflowSlackUlps: the formula's
+// own error is a few units in the last place, so a part that it puts just
+// beyond the largest double may be one of the largest double (x^3 - DBL_MAX x^2
+// has the root DBL_MAX, which the formula finds as 2 2^1023).
+bool just_beyond_largest(double y, int k) {
+  if (y == 0 || !std::isfinite(y) || std::isfinite(times_power_of_two(y, k)) ||
       exponent_of(y) + k != b64::kMaxNormalExponent + 1) {
-    return x;
+    return false;
   }
   const double excess = std::fabs(times_power_of_two(y, -exponent_of(y))) - 1;  // in [0, 1)
   constexpr double kSlack = kOverflowSlackUlps * std::numeric_limits<double>::epsilon() / 2;
-  return excess <= kSlack ? std::copysign(std::numeric_limits<double>::max(), y) : x;
+  return excess <= kSlack;
+}
+
+// A part just beyond the largest double, of a root that is not real, prints
+// as the largest double: there is no real root to refine.
+double scaled_back(double y, int k) {
+  return just_beyond_largest(y, k) ? std::copysign(std::numeric_limits<double>::max(), y)
+                                   : times_power_of_two(y, k);
+}
+
+// Error-free sums and products of doubles (the product by Veltkamp's split,
+// which needs no fused multiply-add): x + y = hi + lo exactly.
+struct TwoDoubles {
+  double hi, lo;
+};
+TwoDoubles two_sum(double x, double y) {
+  const double s = x + y;
+  const double y_part = s - x;
+  return {s, (x - (s - y_part)) + (y - y_part)};
+}
+TwoDoubles split_halves(double x) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double c = kSplitter * x;
+  const double hi = c - (c - x);
+  return {hi, x - hi};
+}
+TwoDoubles two_product(double x, double y) {
+  const double p = x * y;
+  const TwoDoubles xs = split_halves(x);
+  const TwoDoubles ys = split_halves(y);
+  return {p, xs.lo * ys.lo - (((p - xs.hi * ys.hi) - xs.lo * ys.hi) - xs.hi * ys.lo)};
+}
+
+// The cubic's value at y by Horner's rule with each step's rounding error
+// carried along: as accurate as Horner's rule in twice the precision.
+// Precondition: no step overflows (the coefficients and y are of magnitude
+// about 1).
+double compensated_value(const Cubic& cubic, double y) {
+  double value = cubic.a;
+  double error = 0;
+  for (const double next : {cubic.b, cubic.c, cubic.d}) {
+    const TwoDoubles product = two_product(value, y);
+    const TwoDoubles sum = two_sum(product.hi, next);
+    value = sum.hi;
+    error = error * y + (product.lo + sum.lo);
+  }
+  return value + error;
+}
+
+// Whether the real root that the formula puts at y, with y 2^k just beyond the
+// largest double, lies at or beyond the point halfway between DBL_MAX and
+// 2^1024, from which it rounds to infinity. One Newton step decides: the root
+// is y + delta, delta = -P(y) / P'(y) with P(y) compensated, against the gap
+// from |y| to that point, exact as (DBL_MAX 2^-k - |y|) + 2^(970 - k). Where
+// the step is not small (a multiple root), the formula's value stands, as the
+// largest double.
+bool real_root_beyond_largest(const Cubic& y_cubic, double y, int k) {
+  const double max_scaled = times_power_of_two(std::numeric_limits<double>::max(), -k);
+  const int half_unit_exponent =
+      b64::kMaxNormalExponent - b64::kMantissaBits - 1 - k;  // half DBL_MAX's unit, 2^(970 - k)
+  if (b64::biased_exponent(max_scaled) == 0 || half_unit_exponent < b64::kMinNormalExponent) {
+    return false;
+  }
+  const double slope = (3 * y_cubic.a * y + 2 * y_cubic.b) * y + y_cubic.c;
+  const double delta = -compensated_value(y_cubic, y) / slope;
+  constexpr double kLargestStep = 2 * kOverflowSlackUlps * std::numeric_limits<double>::epsilon();
+  if (!std::isfinite(delta) || std::fabs(delta) > kLargestStep * std::fabs(y)) {
+    return false;
+  }
+  const double gap = (max_scaled - std::fabs(y)) + std::ldexp(1.0, half_unit_exponent);
+  const double outward = std::signbit(y) ? -delta : delta;  // the step away from zero
+  return outward >= gap;
+}
+
+// A real root, scaled back: just beyond the largest double, an infinity where
+// the root itself rounds to one, else the largest double.
+double real_root_scaled_back(const Cubic& y_cubic, double y, int k) {
+  if (!just_beyond_largest(y, k)) {
+    return times_power_of_two(y, k);
+  }
+  return real_root_beyond_largest(y_cubic, y, k)
+             ? std::copysign(std::numeric_limits<double>::infinity(), y)
+             : std::copysign(std::numeric_limits<double>::max(), y);
 }
 
 // With x = 2^k y and all divided by 2^(ea + 3k): the equation in y has
@@ -308,7 +389,10 @@ RootTriple solve_substituted(const Cubic& cubic) {
   const Cubic y = scaled(cubic, -ea, -ea - k, -ea - 2 * k, -ea - 3 * k);
   formula::PlainArithmetic plain;
   const RootTriple roots = formula::cardano(plain, formula::depress(plain, y.a, y.b, y.c, y.d));
-  const auto back = [k](Complex z) {
+  const auto back = [k, &y](Complex z) {
+    if (z.imag() == 0) {
+      return Complex{real_root_scaled_back(y, z.real(), k), z.imag()};
+    }
     return Complex{scaled_back(z.real(), k), scaled_back(z.imag(), k)};
   };
   return {back(roots.x0), back(roots.x1), back(roots.x2)};
