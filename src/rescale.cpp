@@ -298,8 +298,8 @@ bool just_beyond_largest(double y, int k) {
   return excess <= kSlack;
 }
 
-// A part just beyond the largest double, of a root that is not real, prints
-// as the largest double: there is no real root to refine.
+// A part just beyond the largest double, of a root that is not nearly real,
+// prints as the largest double: there is no real root to refine.
 double scaled_back(double y, int k) {
   return just_beyond_largest(y, k) ? std::copysign(std::numeric_limits<double>::max(), y)
                                    : times_power_of_two(y, k);
@@ -344,6 +344,10 @@ double compensated_value(const Cubic& cubic, double y) {
   return value + error;
 }
 
+// Relative to the root, the largest Newton step that is taken as refining it.
+constexpr double kLargestNewtonStep =
+    2 * kOverflowSlackUlps * std::numeric_limits<double>::epsilon();
+
 // Whether the real root that the formula puts at y, with y 2^k just beyond the
 // largest double, lies at or beyond the point halfway between DBL_MAX and
 // 2^1024, from which it rounds to infinity. One Newton step decides: the root
@@ -360,13 +364,18 @@ bool real_root_beyond_largest(const Cubic& y_cubic, double y, int k) {
   }
   const double slope = (3 * y_cubic.a * y + 2 * y_cubic.b) * y + y_cubic.c;
   const double delta = -compensated_value(y_cubic, y) / slope;
-  constexpr double kLargestStep = 2 * kOverflowSlackUlps * std::numeric_limits<double>::epsilon();
-  if (!std::isfinite(delta) || std::fabs(delta) > kLargestStep * std::fabs(y)) {
+  if (!std::isfinite(delta) || std::fabs(delta) > kLargestNewtonStep * std::fabs(y)) {
     return false;
   }
   const double gap = (max_scaled - std::fabs(y)) + std::ldexp(1.0, half_unit_exponent);
   const double outward = std::signbit(y) ? -delta : delta;  // the step away from zero
   return outward >= gap;
+}
+
+// Real, or with an imaginary part that is the formula's rounding beside the
+// real part: -DBL_MAX / a for a just below 1 comes out as -2^1024 +- 2^968 i.
+bool nearly_real(Complex z) {
+  return std::fabs(z.imag()) <= kLargestNewtonStep * std::fabs(z.real());
 }
 
 // A real root, scaled back: just beyond the largest double, an infinity where
@@ -390,8 +399,8 @@ RootTriple solve_substituted(const Cubic& cubic) {
   formula::PlainArithmetic plain;
   const RootTriple roots = formula::cardano(plain, formula::depress(plain, y.a, y.b, y.c, y.d));
   const auto back = [k, &y](Complex z) {
-    if (z.imag() == 0) {
-      return Complex{real_root_scaled_back(y, z.real(), k), z.imag()};
+    if (nearly_real(z)) {
+      return Complex{real_root_scaled_back(y, z.real(), k), scaled_back(z.imag(), k)};
     }
     return Complex{scaled_back(z.real(), k), scaled_back(z.imag(), k)};
   };
