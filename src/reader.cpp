@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
 #include <limits>
 #include <system_error>
@@ -259,12 +260,15 @@ NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
   return {value, spans.consumed};
 }
 
+// The general way, out of line so that the one pass keeps its registers.
+[[gnu::noinline]] NumberRead read_general(std::string_view text, wchar_t separator) {
+  return read(text, separator);
+}
+
 // The digits a uint64_t holds whatever they are: 10^19 - 1 < 2^64.
 constexpr int kAccumulatedDigits = 19;
 // Integers up to 2^53 are exact doubles.
 constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
-// 2 m 10^k < 2^124 for a 53-bit m and k <= 21: the check below fits 128 bits.
-constexpr int kCheckedPowerOfTen = 21;
 __extension__ typedef unsigned __int128 Wide;
 
 const char* skip_zeros(const char* p, const char* end) {
@@ -274,8 +278,36 @@ const char* skip_zeros(const char* p, const char* end) {
   return p;
 }
 
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Eight ASCII digits at once, the first in the lowest byte: whether all eight
+// bytes are digits (no byte below '0' or above '9' sets a top bit), and their
+// value, by pairs, then fours, then the eight.
+bool eight_digits(std::uint64_t bytes) {
+  return (((bytes + 0x4646464646464646) | (bytes - 0x3030303030303030)) & 0x8080808080808080) == 0;
+}
+std::uint64_t value_of_eight_digits(std::uint64_t bytes) {
+  constexpr std::uint64_t kLowBytes = 0x000000FF000000FF;
+  constexpr std::uint64_t kHundredAndMillion = 0x000F424000000064;  // 100 and 10^6
+  constexpr std::uint64_t kOneAndTenThousand = 0x0000271000000001;  // 1 and 10^4
+  bytes -= 0x3030303030303030;
+  bytes = bytes * 10 + (bytes >> 8);
+  return (((bytes & kLowBytes) * kHundredAndMillion) +
+          (((bytes >> 16) & kLowBytes) * kOneAndTenThousand)) >>
+         32;
+}
+#endif
+
 // The ASCII digits from p on, appended to w (wrapping past 19 digits).
 const char* accumulate_digits(const char* p, const char* end, std::uint64_t& w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (std::uint64_t bytes = 0; end - p >= 8; p += 8) {
+    std::memcpy(&bytes, p, sizeof bytes);
+    if (!eight_digits(bytes)) {
+      break;
+    }
+    w = w * 100'000'000 + value_of_eight_digits(bytes);
+  }
+#endif
   for (; p != end; ++p) {
     const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
     if (digit > 9) {
@@ -286,40 +318,53 @@ const char* accumulate_digits(const char* p, const char* end, std::uint64_t& w) 
   return p;
 }
 
-// Whether c, a positive normal double below 2^53, is w / 10^k rounded to
-// nearest: w / 10^k lies strictly inside c's rounding interval, compared
-// exactly as 2 w 2^-e against (2m -+ 1) 10^k, c = m 2^e. Ties and the lower
-// edge of a binade are left undecided (false).
-bool rounds_to(double c, std::uint64_t w, Wide power) {
+// The powers of five that a uint64_t holds: 5^0 to 5^27.
+constexpr int kCheckedPowerOfTen = 27;
+struct PowersOfFive {
+  std::uint64_t value[kCheckedPowerOfTen + 1];
+};
+constexpr PowersOfFive powers_of_five() {
+  PowersOfFive powers{};
+  std::uint64_t power = 1;
+  for (int k = 0; k <= kCheckedPowerOfTen; ++k, power *= 5) {
+    powers.value[k] = power;
+  }
+  return powers;
+}
+constexpr PowersOfFive kPowersOfFive = powers_of_five();
+
+// Whether c, a positive normal double, is w / 10^k rounded to nearest: w /
+// 10^k lies strictly inside c's rounding interval, c = m 2^e, compared
+// exactly as w 2^(1 - e - k) against (2m -+ 1) 5^k, all below 2^128. Ties,
+// the lower edge of a binade and shifts too wide are left undecided (false).
+bool rounds_to(double c, std::uint64_t w, int k) {
   namespace b64 = binary64;
   const int e = b64::biased_exponent(c) - b64::kExponentBias - b64::kMantissaBits;
   const std::uint64_t m = (b64::bits_of(c) & b64::kMantissaMask) | b64::kHiddenBit;
-  if (e >= 0 || m == b64::kHiddenBit || 1 - e >= 64) {
+  const int shift = 1 - e - k;
+  // w < 2^(64 - clz(w)), so w 2^shift stays below 2^128; (2m + 1) 5^27 < 2^117.
+  if (m == b64::kHiddenBit || shift < 0 || shift > 64 + __builtin_clzll(w)) {
     return false;
   }
-  const Wide x = static_cast<Wide>(w) << (1 - e);
-  return (2 * static_cast<Wide>(m) - 1) * power < x && x < (2 * static_cast<Wide>(m) + 1) * power;
+  const Wide x = static_cast<Wide>(w) << shift;
+  const Wide five = kPowersOfFive.value[k];
+  return (2 * static_cast<Wide>(m) - 1) * five < x && x < (2 * static_cast<Wide>(m) + 1) * five;
 }
 
-// 10^k as a 128-bit integer, k <= kCheckedPowerOfTen.
-Wide wide_power_of_ten(int k) {
-  constexpr std::uint64_t kTenTo19 = 10'000'000'000'000'000'000u;
-  return k <= 19 ? static_cast<std::uint64_t>(kPowersOfTen[k])
-                 : Wide{kTenTo19} * static_cast<std::uint64_t>(kPowersOfTen[k - 19]);
-}
-
-// w / 10^k rounded to nearest, for 2^53 < w < 2^64 and 1 <= k <= 21: the
-// quotient of the rounded w, or a neighbour of it, checked exactly. False
-// where none is shown to be it.
+// w / 10^k rounded to nearest, for 0 < w < 2^64 and 1 <= k <= 27: the
+// quotient of the rounded w (by 10^22 first beyond it), or a neighbour of it,
+// checked exactly. False where none is shown to be it.
 bool divide_checked(std::uint64_t w, int k, double& magnitude) {
-  const Wide power = wide_power_of_ten(k);
-  const double c = static_cast<double>(w) / kPowersOfTen[k];
-  if (rounds_to(c, w, power)) {
+  const double rounded = static_cast<double>(w);
+  const double c = k <= kExactPowerOfTen ? rounded / kPowersOfTen[k]
+                                         : rounded / kPowersOfTen[kExactPowerOfTen] /
+                                               kPowersOfTen[k - kExactPowerOfTen];
+  if (rounds_to(c, w, k)) {
     magnitude = c;
     return true;
   }
   for (const double neighbour : {std::nextafter(c, 0.0), std::nextafter(c, HUGE_VAL)}) {
-    if (rounds_to(neighbour, w, power)) {
+    if (rounds_to(neighbour, w, k)) {
       magnitude = neighbour;
       return true;
     }
@@ -361,7 +406,7 @@ NumberRead read_ascii(std::string_view text, wchar_t separator) {
   std::int64_t exponent = 0;
   scan_exponent(text, spans.consumed, spans, exponent);
   if (significant > kAccumulatedDigits) {
-    return read(text, separator);
+    return read_general(text, separator);
   }
   if (w == 0) {
     return {negative ? -0.0 : 0.0, spans.consumed};  // "-0.00" keeps its sign
@@ -389,7 +434,7 @@ NumberRead read_ascii(std::string_view text, wchar_t separator) {
     }
   }
 #endif
-  return read(text, separator);
+  return read_general(text, separator);
 }
 
 }  // namespace
