@@ -97,6 +97,44 @@ struct TypedScaleArithmetic {
   }
 };
 
+// x is +-0 or of magnitude in [2^-window, 2^(window + 1)): from the bits, as
+// positive doubles order as their patterns do.
+template <int Window>
+bool zero_or_exponent_within(double x) {
+  constexpr std::uint64_t kLow = std::uint64_t{b64::kExponentBias - Window} << b64::kMantissaBits;
+  constexpr std::uint64_t kHigh = std::uint64_t{b64::kExponentBias + Window + 1}
+                                  << b64::kMantissaBits;
+  const std::uint64_t magnitude = b64::bits_of(x) & ~b64::kSignMask;
+  return magnitude == 0 || magnitude - kLow < kHigh - kLow;
+}
+
+// Nonzero coefficients within 2^+-kTypedWindow keep every product of
+// depress() between 2^-990 and 2^999 and every sum of them finite: there only
+// the quotients need the checks.
+constexpr int kTypedWindow = 330;
+static_assert(3 * (kTypedWindow + 1) + 6 < b64::kMaxNormalExponent &&
+                  -3 * kTypedWindow > b64::kMinNormalExponent,
+              "the products of depress() on the window are normal");
+struct QuotientCheckedArithmetic : TypedScaleArithmetic {
+  static double mul(double x, double y) { return x * y; }
+};
+
+// The depressed cubic of the coefficients as typed; false where a value of it
+// leaves the range, or may differ from that at another scale.
+bool depressed_as_typed(const Cubic& cubic, Depressed& depressed) {
+  if (zero_or_exponent_within<kTypedWindow>(cubic.a) &&
+      zero_or_exponent_within<kTypedWindow>(cubic.b) &&
+      zero_or_exponent_within<kTypedWindow>(cubic.c) &&
+      zero_or_exponent_within<kTypedWindow>(cubic.d)) {
+    QuotientCheckedArithmetic checked;
+    depressed = formula::depress(checked, cubic.a, cubic.b, cubic.c, cubic.d);
+    return !checked.left_range(depressed);
+  }
+  TypedScaleArithmetic checked;
+  depressed = formula::depress(checked, cubic.a, cubic.b, cubic.c, cubic.d);
+  return !checked.left_range(depressed);
+}
+
 // The binary exponent of x, exact for subnormals: 0.75 -> -1, 2^-1074 -> -1074.
 // From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
 // of the x87 pow that follows it. Precondition: x is nonzero and finite.
@@ -415,13 +453,9 @@ static_assert(3 * (kDepressedWindow + 1) < b64::kMaxNormalExponent &&
                   3 * kDepressedWindow + 60 < -b64::kMinNormalExponent,
               "the cubes of the window and what cardano() derives from them stay normal");
 
-bool zero_or_exponent_within(double x, int window) {
-  return x == 0 || (std::isfinite(x) && std::abs(exponent_of(x)) <= window);
-}
-
 bool depressed_in_safe_range(const Depressed& depressed) {
-  return zero_or_exponent_within(depressed.half_q, kDepressedWindow) &&
-         zero_or_exponent_within(depressed.third_p, kDepressedWindow);
+  return zero_or_exponent_within<kDepressedWindow>(depressed.half_q) &&
+         zero_or_exponent_within<kDepressedWindow>(depressed.third_p);
 }
 
 // half_q^2 or third_p^3, formed as cardano() first forms them, leaves the
@@ -466,12 +500,8 @@ RootTriple solve_rescaled(const Cubic& cubic) {
   assert(rescalable(cubic));
   // Most coefficients outside the safe window are in range as typed (1e-30):
   // there the formula's values, checked, decide without the window of scales.
-  {
-    TypedScaleArithmetic typed;
-    const Depressed depressed = formula::depress(typed, cubic.a, cubic.b, cubic.c, cubic.d);
-    if (!typed.left_range(depressed)) {
-      return solve_depressed(cubic, depressed);
-    }
+  if (Depressed depressed{}; depressed_as_typed(cubic, depressed)) {
+    return solve_depressed(cubic, depressed);
   }
   int s = 0;
   if (lowest_scale_in_range(cubic, s)) {
