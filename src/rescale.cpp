@@ -119,9 +119,24 @@ struct QuotientCheckedArithmetic : TypedScaleArithmetic {
   static double mul(double x, double y) { return x * y; }
 };
 
+// Whether 54 a^3 or 2 b^3, formed whatever the other coefficients are, is sure
+// to leave the range: a or a nonzero b of magnitude 2^342 or more overflows,
+// and one below 2^-343 underflows.
+bool cubes_sure_to_leave(const Cubic& cubic) {
+  constexpr std::uint64_t kLow = std::uint64_t{b64::kExponentBias - 343} << b64::kMantissaBits;
+  constexpr std::uint64_t kHigh = std::uint64_t{b64::kExponentBias + 342} << b64::kMantissaBits;
+  const auto outside = [](double x) {
+    return (b64::bits_of(x) & ~b64::kSignMask) - kLow >= kHigh - kLow;
+  };
+  return outside(cubic.a) || (cubic.b != 0 && outside(cubic.b));
+}
+
 // The depressed cubic of the coefficients as typed; false where a value of it
 // leaves the range, or may differ from that at another scale.
 bool depressed_as_typed(const Cubic& cubic, Depressed& depressed) {
+  if (cubes_sure_to_leave(cubic)) {
+    return false;
+  }
   if (zero_or_exponent_within<kTypedWindow>(cubic.a) &&
       zero_or_exponent_within<kTypedWindow>(cubic.b) &&
       zero_or_exponent_within<kTypedWindow>(cubic.c) &&
@@ -327,8 +342,8 @@ constexpr int kOverflowSlackUlps = 4;
 // beyond the largest double may be one of the largest double (x^3 - DBL_MAX x^2
 // has the root DBL_MAX, which the formula finds as 2 2^1023).
 bool just_beyond_largest(double y, int k) {
-  if (y == 0 || !std::isfinite(y) || std::isfinite(times_power_of_two(y, k)) ||
-      exponent_of(y) + k != b64::kMaxNormalExponent + 1) {
+  // The exponent first: it alone rules out nearly every part.
+  if (y == 0 || !std::isfinite(y) || exponent_of(y) + k != b64::kMaxNormalExponent + 1) {
     return false;
   }
   const double excess = std::fabs(times_power_of_two(y, -exponent_of(y))) - 1;  // in [0, 1)
