@@ -134,9 +134,6 @@ bool cubes_sure_to_leave(const Cubic& cubic) {
 // The depressed cubic of the coefficients as typed; false where a value of it
 // leaves the range, or may differ from that at another scale.
 bool depressed_as_typed(const Cubic& cubic, Depressed& depressed) {
-  if (cubes_sure_to_leave(cubic)) {
-    return false;
-  }
   if (zero_or_exponent_within<kTypedWindow>(cubic.a) &&
       zero_or_exponent_within<kTypedWindow>(cubic.b) &&
       zero_or_exponent_within<kTypedWindow>(cubic.c) &&
@@ -144,6 +141,9 @@ bool depressed_as_typed(const Cubic& cubic, Depressed& depressed) {
     QuotientCheckedArithmetic checked;
     depressed = formula::depress(checked, cubic.a, cubic.b, cubic.c, cubic.d);
     return !checked.left_range(depressed);
+  }
+  if (cubes_sure_to_leave(cubic)) {
+    return false;
   }
   TypedScaleArithmetic checked;
   depressed = formula::depress(checked, cubic.a, cubic.b, cubic.c, cubic.d);
