@@ -390,7 +390,7 @@ NumberRead read_ascii(std::string_view text, wchar_t separator) {
   std::size_t significant = static_cast<std::size_t>(p - significant_begin);
   std::size_t mantissa_digits = static_cast<std::size_t>(p - digits_begin);
   std::size_t fraction_digits = 0;
-  if (p != end && static_cast<unsigned char>(*p) == static_cast<std::uint32_t>(separator)) {
+  if (p != end && code_of(*p) == code_of(separator)) {
     const char* const fraction_begin = ++p;
     significant_begin = w == 0 ? skip_zeros(p, end) : p;
     p = accumulate_digits(significant_begin, end, w);
