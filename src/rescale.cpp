@@ -57,13 +57,13 @@ struct CheckedArithmetic {
   }
 };
 
-// The checks of CheckedArithmetic in one compare a product, and a product or
-// quotient of magnitude DBL_MIN counts as leaving too: a product below DBL_MIN
-// may round up to it, and then differs from the same product at a higher
-// scale. Sums go unchecked: with every product finite, a sum that overflows
-// makes half_q or third_p infinite, which left_range() tests. On the
-// coefficients as typed: where nothing leaves, the typed scale is in the
-// window of scales and gives its bits.
+// CheckedArithmetic's checks for the coefficients as typed, one compare a
+// product: where nothing leaves, the typed scale is in the window of scales
+// and gives its bits. A product or quotient of magnitude DBL_MIN counts as
+// leaving too, since a product below DBL_MIN may round up to it and then
+// differs from the same product at a higher scale. Sums go unchecked: with
+// every product finite, a sum that overflows makes half_q or third_p
+// infinite, which left_range() tests.
 struct TypedScaleArithmetic {
   bool left = false;
 
