@@ -333,41 +333,55 @@ constexpr PowersOfFive powers_of_five() {
 }
 constexpr PowersOfFive kPowersOfFive = powers_of_five();
 
-// Whether c, a positive normal double, is w / 10^k rounded to nearest: w /
-// 10^k lies strictly inside c's rounding interval, c = m 2^e, compared
-// exactly as w 2^(1 - e - k) against (2m -+ 1) 5^k, all below 2^128. Ties,
-// the lower edge of a binade and shifts too wide are left undecided (false).
-bool rounds_to(double c, std::uint64_t w, int k) {
+// Where w / 10^k lies against c = m 2^e, a positive normal double: inside c's
+// rounding interval (0), below it (-1) or above it (+1), compared exactly as
+// w 2^(1 - e - k) against (2m -+ 1) 5^k, all below 2^128. Ties, the lower
+// edge of a binade and shifts too wide are left undecided (kUndecided).
+constexpr int kUndecided = 2;
+int side_of_quotient(double c, std::uint64_t w, int k) {
   namespace b64 = binary64;
   const int e = b64::biased_exponent(c) - b64::kExponentBias - b64::kMantissaBits;
   const std::uint64_t m = (b64::bits_of(c) & b64::kMantissaMask) | b64::kHiddenBit;
   const int shift = 1 - e - k;
   // w < 2^(64 - clz(w)), so w 2^shift stays below 2^128; (2m + 1) 5^27 < 2^117.
   if (m == b64::kHiddenBit || shift < 0 || shift > 64 + __builtin_clzll(w)) {
-    return false;
+    return kUndecided;
   }
   const Wide x = static_cast<Wide>(w) << shift;
   const Wide five = kPowersOfFive.value[k];
-  return (2 * static_cast<Wide>(m) - 1) * five < x && x < (2 * static_cast<Wide>(m) + 1) * five;
+  const Wide low = (2 * static_cast<Wide>(m) - 1) * five;
+  const Wide high = (2 * static_cast<Wide>(m) + 1) * five;
+  if (x <= low) {
+    return x == low ? kUndecided : -1;
+  }
+  if (x >= high) {
+    return x == high ? kUndecided : 1;
+  }
+  return 0;
 }
 
 // w / 10^k rounded to nearest, for 0 < w < 2^64 and 1 <= k <= 27: the
-// quotient of the rounded w (by 10^22 first beyond it), or a neighbour of it,
-// checked exactly. False where none is shown to be it.
+// quotient of the rounded w (by 10^22 first beyond it), or its neighbour on
+// the side that the check names, checked exactly. False where neither is
+// shown to be it.
 bool divide_checked(std::uint64_t w, int k, double& magnitude) {
   const double rounded = static_cast<double>(w);
   const double c = k <= kExactPowerOfTen ? rounded / kPowersOfTen[k]
                                          : rounded / kPowersOfTen[kExactPowerOfTen] /
                                                kPowersOfTen[k - kExactPowerOfTen];
-  if (rounds_to(c, w, k)) {
+  const int side = side_of_quotient(c, w, k);
+  if (side == 0) {
     magnitude = c;
     return true;
   }
-  for (const double neighbour : {std::nextafter(c, 0.0), std::nextafter(c, HUGE_VAL)}) {
-    if (rounds_to(neighbour, w, k)) {
-      magnitude = neighbour;
-      return true;
-    }
+  if (side == kUndecided) {
+    return false;
+  }
+  // Positive doubles order as their bits: the neighbour is one unit away.
+  const double neighbour = binary64::from_bits(binary64::bits_of(c) + (side > 0 ? 1 : -1));
+  if (side_of_quotient(neighbour, w, k) == 0) {
+    magnitude = neighbour;
+    return true;
   }
   return false;
 }
