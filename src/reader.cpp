@@ -378,7 +378,8 @@ bool divide_checked(std::uint64_t w, int k, double& magnitude) {
     return false;
   }
   // Positive doubles order as their bits: the neighbour is one unit away.
-  const double neighbour = binary64::from_bits(binary64::bits_of(c) + (side > 0 ? 1 : -1));
+  const std::uint64_t bits = binary64::bits_of(c);
+  const double neighbour = binary64::from_bits(side > 0 ? bits + 1 : bits - 1);
   if (side_of_quotient(neighbour, w, k) == 0) {
     magnitude = neighbour;
     return true;
