@@ -151,6 +151,27 @@ cubic_status read_texts(const char* const texts[4], cubic::CoefficientTexts& out
   return CUBIC_OK;
 }
 
+// The program's message for a text that read_texts refused: a character
+// beyond ASCII shows as U+FFFD, as it does in the C locale.
+std::string refusal_message(const char* const texts[4], cubic_status status) {
+  const auto index = static_cast<std::size_t>(status - CUBIC_NOT_A_NUMBER_A);
+  std::wstring wide;
+  for (const char byte : std::string_view(texts[index])) {
+    const auto unit = static_cast<unsigned char>(byte);
+    if (unit < 0x80) {
+      wide += static_cast<wchar_t>(unit);
+    } else if ((unit & 0xC0) != 0x80) {  // a sequence's first byte
+      wide += L'\uFFFD';
+    }
+  }
+  cubic::CoefficientTexts shown;
+  shown[index] = cubic::CoefficientText(wide);
+  cubic::EquationResult refused;
+  refused.outcome = cubic::Outcome::kNotANumber;
+  refused.coefficient = index;
+  return cubic::outcome_message(shown, refused);
+}
+
 // The grammar's spans of a whole ASCII number: "-12.5e3" -> negative, "12",
 // "5", "3".
 cubic::exact::DecimalText decimal_text(std::string_view text) {
@@ -247,12 +268,15 @@ cubic_status cubic_report(const char* const texts[4], const struct cubic_options
     cubic::CoefficientTexts read;
     const cubic_status status = read_texts(texts, read);
     if (status != CUBIC_OK) {
+      copy_out(refusal_message(texts, status), buffer, size, length);
       return status;
     }
     std::string report;
-    const cubic_status answered =
-        status_of(cubic::append_equation_report(read, settings, report).outcome);
-    copy_out(report, buffer, size, length);
+    const cubic::EquationResult result = cubic::append_equation_report(read, settings, report);
+    const cubic_status answered = status_of(result.outcome, result.coefficient);
+    // A refused text leaves no report: its message, as the program words it.
+    const bool refused = answered != CUBIC_OK && answered != CUBIC_EVERY_NUMBER_IS_A_ROOT;
+    copy_out(refused ? cubic::outcome_message(read, result) : report, buffer, size, length);
     return answered;
   });
 }

@@ -4,11 +4,15 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
 #include <limits>
 #include <system_error>
+
+#include "binary64.hpp"
 
 namespace cubic {
 namespace {
@@ -261,6 +265,198 @@ NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
   return {value, spans.consumed};
 }
 
+// The general way, out of line so that the one pass keeps its registers.
+[[gnu::noinline]] NumberRead read_general(std::string_view text, wchar_t separator) {
+  return read(text, separator);
+}
+
+// The digits a uint64_t holds whatever they are: 10^19 - 1 < 2^64.
+constexpr int kAccumulatedDigits = 19;
+// Integers up to 2^53 are exact doubles.
+constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
+__extension__ typedef unsigned __int128 Wide;
+
+const char* skip_zeros(const char* p, const char* end) {
+  while (p != end && *p == '0') {
+    ++p;
+  }
+  return p;
+}
+
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+// Eight ASCII digits at once, the first in the lowest byte: whether all eight
+// bytes are digits (no byte below '0' or above '9' sets a top bit), and their
+// value, by pairs, then fours, then the eight.
+bool eight_digits(std::uint64_t bytes) {
+  return (((bytes + 0x4646464646464646) | (bytes - 0x3030303030303030)) & 0x8080808080808080) == 0;
+}
+std::uint64_t value_of_eight_digits(std::uint64_t bytes) {
+  constexpr std::uint64_t kLowBytes = 0x000000FF000000FF;
+  constexpr std::uint64_t kHundredAndMillion = 0x000F424000000064;  // 100 and 10^6
+  constexpr std::uint64_t kOneAndTenThousand = 0x0000271000000001;  // 1 and 10^4
+  bytes -= 0x3030303030303030;
+  bytes = bytes * 10 + (bytes >> 8);
+  return (((bytes & kLowBytes) * kHundredAndMillion) +
+          (((bytes >> 16) & kLowBytes) * kOneAndTenThousand)) >>
+         32;
+}
+#endif
+
+// The ASCII digits from p on, appended to w (wrapping past 19 digits).
+const char* accumulate_digits(const char* p, const char* end, std::uint64_t& w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  for (std::uint64_t bytes = 0; end - p >= 8; p += 8) {
+    std::memcpy(&bytes, p, sizeof bytes);
+    if (!eight_digits(bytes)) {
+      break;
+    }
+    w = w * 100'000'000 + value_of_eight_digits(bytes);
+  }
+#endif
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) {
+      break;
+    }
+    w = w * 10 + digit;
+  }
+  return p;
+}
+
+// The powers of five that a uint64_t holds: 5^0 to 5^27.
+constexpr int kCheckedPowerOfTen = 27;
+struct PowersOfFive {
+  std::uint64_t value[kCheckedPowerOfTen + 1];
+};
+constexpr PowersOfFive powers_of_five() {
+  PowersOfFive powers{};
+  std::uint64_t power = 1;
+  for (int k = 0; k <= kCheckedPowerOfTen; ++k, power *= 5) {
+    powers.value[k] = power;
+  }
+  return powers;
+}
+constexpr PowersOfFive kPowersOfFive = powers_of_five();
+
+// Where w / 10^k lies against c = m 2^e, a positive normal double: inside c's
+// rounding interval (0), below it (-1) or above it (+1), compared exactly as
+// w 2^(1 - e - k) against (2m -+ 1) 5^k, all below 2^128. Ties, the lower
+// edge of a binade and shifts too wide are left undecided (kUndecided).
+constexpr int kUndecided = 2;
+int side_of_quotient(double c, std::uint64_t w, int k) {
+  namespace b64 = binary64;
+  const int e = b64::biased_exponent(c) - b64::kExponentBias - b64::kMantissaBits;
+  const std::uint64_t m = (b64::bits_of(c) & b64::kMantissaMask) | b64::kHiddenBit;
+  const int shift = 1 - e - k;
+  // w < 2^(64 - clz(w)), so w 2^shift stays below 2^128; (2m + 1) 5^27 < 2^117.
+  if (m == b64::kHiddenBit || shift < 0 || shift > 64 + __builtin_clzll(w)) {
+    return kUndecided;
+  }
+  const Wide x = static_cast<Wide>(w) << shift;
+  const Wide five = kPowersOfFive.value[k];
+  const Wide low = (2 * static_cast<Wide>(m) - 1) * five;
+  const Wide high = (2 * static_cast<Wide>(m) + 1) * five;
+  if (x <= low) {
+    return x == low ? kUndecided : -1;
+  }
+  if (x >= high) {
+    return x == high ? kUndecided : 1;
+  }
+  return 0;
+}
+
+// w / 10^k rounded to nearest, for 0 < w < 2^64 and 1 <= k <= 27: the
+// quotient of the rounded w (by 10^22 first beyond it), or its neighbour on
+// the side that the check names, checked exactly. False where neither is
+// shown to be it.
+bool divide_checked(std::uint64_t w, int k, double& magnitude) {
+  const double rounded = static_cast<double>(w);
+  const double c = k <= kExactPowerOfTen ? rounded / kPowersOfTen[k]
+                                         : rounded / kPowersOfTen[kExactPowerOfTen] /
+                                               kPowersOfTen[k - kExactPowerOfTen];
+  const int side = side_of_quotient(c, w, k);
+  if (side == 0) {
+    magnitude = c;
+    return true;
+  }
+  if (side == kUndecided) {
+    return false;
+  }
+  // Positive doubles order as their bits: the neighbour is one unit away.
+  const std::uint64_t bits = binary64::bits_of(c);
+  const double neighbour = binary64::from_bits(side > 0 ? bits + 1 : bits - 1);
+  if (side_of_quotient(neighbour, w, k) == 0) {
+    magnitude = neighbour;
+    return true;
+  }
+  return false;
+}
+
+// A plain ASCII field's number in one pass: the scan accumulates the
+// significand as it goes, and the common numbers are one operation on it. What
+// this pass does not settle (more than 19 significant digits, another
+// separator or exponent letter, a value out of range) goes the general way,
+// which gives the same double.
+NumberRead read_ascii(std::string_view text, wchar_t separator) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* p = begin + skip_space(text);
+  const bool negative = p != end && *p == '-';
+  p += p != end && (*p == '-' || *p == '+') ? 1 : 0;
+  const char* const digits_begin = p;
+  std::uint64_t w = 0;
+  const char* significant_begin = skip_zeros(p, end);
+  p = accumulate_digits(significant_begin, end, w);
+  std::size_t significant = static_cast<std::size_t>(p - significant_begin);
+  std::size_t mantissa_digits = static_cast<std::size_t>(p - digits_begin);
+  std::size_t fraction_digits = 0;
+  if (p != end && code_of(*p) == code_of(separator)) {
+    const char* const fraction_begin = ++p;
+    significant_begin = w == 0 ? skip_zeros(p, end) : p;
+    p = accumulate_digits(significant_begin, end, w);
+    significant += static_cast<std::size_t>(p - significant_begin);
+    fraction_digits = static_cast<std::size_t>(p - fraction_begin);
+    mantissa_digits += fraction_digits;
+  }
+  if (mantissa_digits == 0) {
+    return {0.0, 0};
+  }
+  NumberSpans spans;
+  spans.consumed = static_cast<std::size_t>(p - begin);
+  std::int64_t exponent = 0;
+  scan_exponent(text, spans.consumed, spans, exponent);
+  if (significant > kAccumulatedDigits) {
+    return read_general(text, separator);
+  }
+  if (w == 0) {
+    return {negative ? -0.0 : 0.0, spans.consumed};  // "-0.00" keeps its sign
+  }
+  const std::int64_t q = exponent - static_cast<std::int64_t>(fraction_digits);
+  double magnitude = 0;
+  if (w <= kExactIntegerLimit && q >= -kExactPowerOfTen && q <= kExactPowerOfTen) {
+    const auto exact = static_cast<double>(w);
+    magnitude = q >= 0 ? exact * kPowersOfTen[q] : exact / kPowersOfTen[-q];
+    return {negative ? -magnitude : magnitude, spans.consumed};
+  }
+  if (q < 0 && q >= -kCheckedPowerOfTen && divide_checked(w, static_cast<int>(-q), magnitude)) {
+    return {negative ? -magnitude : magnitude, spans.consumed};
+  }
+#if CUBIC_HAVE_FLOAT_CHARCONV
+  // The text itself, where from_chars reads the same grammar.
+  const bool plain_letter = spans.exponent_end == 0 || begin[spans.exponent_begin - 1] == 'e' ||
+                            begin[spans.exponent_begin - 1] == 'E';
+  if (separator == L'.' && plain_letter) {
+    const char* const number_end = begin + spans.consumed;
+    const std::from_chars_result result =
+        std::from_chars(digits_begin, number_end, magnitude, std::chars_format::general);
+    if (result.ec == std::errc{} && result.ptr == number_end) {
+      return {negative ? -magnitude : magnitude, spans.consumed};
+    }
+  }
+#endif
+  return read_general(text, separator);
+}
+
 }  // namespace
 
 NumberSpans scan_number(std::wstring_view text, wchar_t separator) {
@@ -310,6 +506,8 @@ std::int64_t exponent_value(std::string_view text) {
 
 NumberRead read_number(std::wstring_view text, wchar_t separator) { return read(text, separator); }
 
-NumberRead read_number(std::string_view text, wchar_t separator) { return read(text, separator); }
+NumberRead read_number(std::string_view text, wchar_t separator) {
+  return read_ascii(text, separator);
+}
 
 }  // namespace cubic

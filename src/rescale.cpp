@@ -58,6 +58,99 @@ struct CheckedArithmetic {
   }
 };
 
+// CheckedArithmetic's checks for the coefficients as typed, one compare a
+// product: where nothing leaves, the typed scale is in the window of scales
+// and gives its bits. A product or quotient of magnitude DBL_MIN counts as
+// leaving too, since a product below DBL_MIN may round up to it and then
+// differs from the same product at a higher scale. Sums go unchecked: with
+// every product finite, a sum that overflows makes half_q or third_p
+// infinite, which left_range() tests.
+struct TypedScaleArithmetic {
+  bool left = false;
+
+  static double add(double x, double y) { return x + y; }
+  static double sub(double x, double y) { return x - y; }
+  double mul(double x, double y) { return product_checked(x, y, x * y); }
+  double div(double x, double y) { return product_checked(x, y, x / y); }
+
+  bool left_range(const Depressed& depressed) const {
+    return left || !finite(depressed.half_q) || !finite(depressed.third_p);
+  }
+
+ private:
+  // DBL_MIN's bits: the biased exponent 1 and no stored fraction.
+  static constexpr std::uint64_t kMinNormalBits = std::uint64_t{1} << b64::kMantissaBits;
+  static bool finite(double x) {
+    return (b64::bits_of(x) & b64::kExponentMask) != b64::kExponentMask;
+  }
+  // Above DBL_MIN and finite: magnitudes whose bits lie strictly between.
+  static bool above_min_and_finite(double x) {
+    const std::uint64_t magnitude = b64::bits_of(x) & ~b64::kSignMask;
+    return magnitude - (kMinNormalBits + 1) < b64::kExponentMask - (kMinNormalBits + 1);
+  }
+  static bool nonzero_finite(double x) { return finite(x) && (b64::bits_of(x) << 1) != 0; }
+
+  double product_checked(double x, double y, double result) {
+    if (!above_min_and_finite(result) && nonzero_finite(x) && nonzero_finite(y)) {
+      left = true;
+    }
+    return result;
+  }
+};
+
+// x is +-0 or of magnitude in [2^-window, 2^(window + 1)): from the bits, as
+// positive doubles order as their patterns do.
+template <int Window>
+bool zero_or_exponent_within(double x) {
+  constexpr std::uint64_t kLow = std::uint64_t{b64::kExponentBias - Window} << b64::kMantissaBits;
+  constexpr std::uint64_t kHigh = std::uint64_t{b64::kExponentBias + Window + 1}
+                                  << b64::kMantissaBits;
+  const std::uint64_t magnitude = b64::bits_of(x) & ~b64::kSignMask;
+  return magnitude == 0 || magnitude - kLow < kHigh - kLow;
+}
+
+// Nonzero coefficients within 2^+-kTypedWindow keep every product of
+// depress() between 2^-990 and 2^999 and every sum of them finite: there only
+// the quotients need the checks.
+constexpr int kTypedWindow = 330;
+static_assert(3 * (kTypedWindow + 1) + 6 < b64::kMaxNormalExponent &&
+                  -3 * kTypedWindow > b64::kMinNormalExponent,
+              "the products of depress() on the window are normal");
+struct QuotientCheckedArithmetic : TypedScaleArithmetic {
+  static double mul(double x, double y) { return x * y; }
+};
+
+// Whether 54 a^3 or 2 b^3, formed whatever the other coefficients are, is sure
+// to leave the range: a or a nonzero b of magnitude 2^342 or more overflows,
+// and one below 2^-343 underflows.
+bool cubes_sure_to_leave(const Cubic& cubic) {
+  constexpr std::uint64_t kLow = std::uint64_t{b64::kExponentBias - 343} << b64::kMantissaBits;
+  constexpr std::uint64_t kHigh = std::uint64_t{b64::kExponentBias + 342} << b64::kMantissaBits;
+  const auto outside = [](double x) {
+    return (b64::bits_of(x) & ~b64::kSignMask) - kLow >= kHigh - kLow;
+  };
+  return outside(cubic.a) || (cubic.b != 0 && outside(cubic.b));
+}
+
+// The depressed cubic of the coefficients as typed; false where a value of it
+// leaves the range, or may differ from that at another scale.
+bool depressed_as_typed(const Cubic& cubic, Depressed& depressed) {
+  if (zero_or_exponent_within<kTypedWindow>(cubic.a) &&
+      zero_or_exponent_within<kTypedWindow>(cubic.b) &&
+      zero_or_exponent_within<kTypedWindow>(cubic.c) &&
+      zero_or_exponent_within<kTypedWindow>(cubic.d)) {
+    QuotientCheckedArithmetic checked;
+    depressed = formula::depress(checked, cubic.a, cubic.b, cubic.c, cubic.d);
+    return !checked.left_range(depressed);
+  }
+  if (cubes_sure_to_leave(cubic)) {
+    return false;
+  }
+  TypedScaleArithmetic checked;
+  depressed = formula::depress(checked, cubic.a, cubic.b, cubic.c, cubic.d);
+  return !checked.left_range(depressed);
+}
+
 // The binary exponent of x, exact for subnormals: 0.75 -> -1, 2^-1074 -> -1074.
 // From the bits rather than ilogb: mingw-w64's x87 ilogb changes the last bits
 // of the x87 pow that follows it. Precondition: x is nonzero and finite.
@@ -242,22 +335,112 @@ int root_scale_exponent(const Cubic& cubic) {
 }
 
 // Parts of the formula's roots within this many units in the last place
-// above the largest double are taken as the largest double.
+// above the largest double are judged before they are printed as infinite.
 constexpr int kOverflowSlackUlps = 4;
 
-// y 2^k; but where that is at most kOverflowSlackUlps above DBL_MAX, DBL_MAX:
-// the formula's own error is a few units in the last place, so a root that it
-// puts just beyond the largest double is one of the largest double (x^3 -
-// DBL_MAX x^2 has the root DBL_MAX, which the formula finds as 2 2^1023).
-double scaled_back(double y, int k) {
-  const double x = times_power_of_two(y, k);
-  if (std::isfinite(x) || !std::isfinite(y) || y == 0 ||
-      binary_exponent(y) + k != b64::kMaxNormalExponent + 1) {
-    return x;
+// Whether y 2^k overflows, but by at most kOverflowSlackUlps: the formula's
+// own error is a few units in the last place, so a part that it puts just
+// beyond the largest double may be one of the largest double (x^3 - DBL_MAX x^2
+// has the root DBL_MAX, which the formula finds as 2 2^1023).
+bool just_beyond_largest(double y, int k) {
+  // The exponent first: it alone rules out nearly every part.
+  if (y == 0 || !std::isfinite(y) || binary_exponent(y) + k != b64::kMaxNormalExponent + 1) {
+    return false;
   }
   const double excess = std::fabs(times_power_of_two(y, -binary_exponent(y))) - 1;  // in [0, 1)
   constexpr double kSlack = kOverflowSlackUlps * std::numeric_limits<double>::epsilon() / 2;
-  return excess <= kSlack ? std::copysign(std::numeric_limits<double>::max(), y) : x;
+  return excess <= kSlack;
+}
+
+// A part just beyond the largest double, of a root that is not nearly real,
+// prints as the largest double: there is no real root to refine.
+double scaled_back(double y, int k) {
+  return just_beyond_largest(y, k) ? std::copysign(std::numeric_limits<double>::max(), y)
+                                   : times_power_of_two(y, k);
+}
+
+// Error-free sums and products of doubles (the product by Veltkamp's split,
+// which needs no fused multiply-add): x + y = hi + lo exactly.
+struct TwoDoubles {
+  double hi, lo;
+};
+TwoDoubles two_sum(double x, double y) {
+  const double s = x + y;
+  const double y_part = s - x;
+  return {s, (x - (s - y_part)) + (y - y_part)};
+}
+TwoDoubles split_halves(double x) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double c = kSplitter * x;
+  const double hi = c - (c - x);
+  return {hi, x - hi};
+}
+TwoDoubles two_product(double x, double y) {
+  const double p = x * y;
+  const TwoDoubles xs = split_halves(x);
+  const TwoDoubles ys = split_halves(y);
+  return {p, xs.lo * ys.lo - (((p - xs.hi * ys.hi) - xs.lo * ys.hi) - xs.hi * ys.lo)};
+}
+
+// The cubic's value at y by Horner's rule with each step's rounding error
+// carried along: as accurate as Horner's rule in twice the precision.
+// Precondition: no step overflows (the coefficients and y are of magnitude
+// about 1).
+double compensated_value(const Cubic& cubic, double y) {
+  double value = cubic.a;
+  double error = 0;
+  for (const double next : {cubic.b, cubic.c, cubic.d}) {
+    const TwoDoubles product = two_product(value, y);
+    const TwoDoubles sum = two_sum(product.hi, next);
+    value = sum.hi;
+    error = error * y + (product.lo + sum.lo);
+  }
+  return value + error;
+}
+
+// Relative to the root, the largest Newton step that is taken as refining it.
+constexpr double kLargestNewtonStep =
+    2 * kOverflowSlackUlps * std::numeric_limits<double>::epsilon();
+
+// Whether the real root that the formula puts at y, with y 2^k just beyond the
+// largest double, lies at or beyond the point halfway between DBL_MAX and
+// 2^1024, from which it rounds to infinity. One Newton step decides: the root
+// is y + delta, delta = -P(y) / P'(y) with P(y) compensated, against the gap
+// from |y| to that point, exact as (DBL_MAX 2^-k - |y|) + 2^(970 - k). Where
+// the step is not small (a multiple root), the formula's value stands, as the
+// largest double.
+bool real_root_beyond_largest(const Cubic& y_cubic, double y, int k) {
+  const double max_scaled = times_power_of_two(std::numeric_limits<double>::max(), -k);
+  const int half_unit_exponent =
+      b64::kMaxNormalExponent - b64::kMantissaBits - 1 - k;  // half DBL_MAX's unit, 2^(970 - k)
+  if (b64::biased_exponent(max_scaled) == 0 || half_unit_exponent < b64::kMinNormalExponent) {
+    return false;
+  }
+  const double slope = (3 * y_cubic.a * y + 2 * y_cubic.b) * y + y_cubic.c;
+  const double delta = -compensated_value(y_cubic, y) / slope;
+  if (!std::isfinite(delta) || std::fabs(delta) > kLargestNewtonStep * std::fabs(y)) {
+    return false;
+  }
+  const double gap = (max_scaled - std::fabs(y)) + std::ldexp(1.0, half_unit_exponent);
+  const double outward = std::signbit(y) ? -delta : delta;  // the step away from zero
+  return outward >= gap;
+}
+
+// Real, or with an imaginary part that is the formula's rounding beside the
+// real part: -DBL_MAX / a for a just below 1 comes out as -2^1024 +- 2^968 i.
+bool nearly_real(Complex z) {
+  return std::fabs(z.imag()) <= kLargestNewtonStep * std::fabs(z.real());
+}
+
+// A real root, scaled back: just beyond the largest double, an infinity where
+// the root itself rounds to one, else the largest double.
+double real_root_scaled_back(const Cubic& y_cubic, double y, int k) {
+  if (!just_beyond_largest(y, k)) {
+    return times_power_of_two(y, k);
+  }
+  return real_root_beyond_largest(y_cubic, y, k)
+             ? std::copysign(std::numeric_limits<double>::infinity(), y)
+             : std::copysign(std::numeric_limits<double>::max(), y);
 }
 
 // With x = 2^k y and all divided by 2^(ea + 3k): the equation in y has
@@ -269,7 +452,10 @@ RootTriple solve_substituted(const Cubic& cubic) {
   const Cubic y = scaled(cubic, -ea, -ea - k, -ea - 2 * k, -ea - 3 * k);
   formula::PlainArithmetic plain;
   const RootTriple roots = formula::cardano(plain, formula::depress(plain, y.a, y.b, y.c, y.d));
-  const auto back = [k](Complex z) {
+  const auto back = [k, &y](Complex z) {
+    if (nearly_real(z)) {
+      return Complex{real_root_scaled_back(y, z.real(), k), scaled_back(z.imag(), k)};
+    }
     return Complex{scaled_back(z.real(), k), scaled_back(z.imag(), k)};
   };
   return {back(roots.x0), back(roots.x1), back(roots.x2)};
@@ -283,13 +469,9 @@ static_assert(3 * (kDepressedWindow + 1) < b64::kMaxNormalExponent &&
                   3 * kDepressedWindow + 60 < -b64::kMinNormalExponent,
               "the cubes of the window and what cardano() derives from them stay normal");
 
-bool zero_or_exponent_within(double x, int window) {
-  return x == 0 || (std::isfinite(x) && std::abs(binary_exponent(x)) <= window);
-}
-
 bool depressed_in_safe_range(const Depressed& depressed) {
-  return zero_or_exponent_within(depressed.half_q, kDepressedWindow) &&
-         zero_or_exponent_within(depressed.third_p, kDepressedWindow);
+  return zero_or_exponent_within<kDepressedWindow>(depressed.half_q) &&
+         zero_or_exponent_within<kDepressedWindow>(depressed.third_p);
 }
 
 // half_q^2 or third_p^3, formed as cardano() first forms them, leaves the
@@ -332,6 +514,11 @@ bool rescalable(const Cubic& cubic) {
 // wherever those are in range, and depends on nothing but the equation.
 RootTriple solve_rescaled(const Cubic& cubic) {
   assert(rescalable(cubic));
+  // Most coefficients outside the safe window are in range as typed (1e-30):
+  // there the formula's values, checked, decide without the window of scales.
+  if (Depressed depressed{}; depressed_as_typed(cubic, depressed)) {
+    return solve_depressed(cubic, depressed);
+  }
   int s = 0;
   if (lowest_scale_in_range(cubic, s)) {
     const Cubic at_s = scaled(cubic, s, s, s, s);

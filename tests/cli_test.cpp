@@ -237,6 +237,39 @@ TEST(Cli, DigitsSetsTheSignificantDigits) {
   }
 }
 
+// Equations out of the plain formula's range, whole reports: a sum of the
+// depression that overflows at the scale tried, the least subnormal as a, and
+// roots at the largest double and just beyond it.
+TEST(Cli, ReportsOutOfThePlainFormulasRange) {
+  const std::vector<ReportCase> cases = {
+      {{"--digits", "17", "5.599361855444511e+101", "4.069886293698746e+102",
+        "2.225073858507202e-308", "1.5927073722153274e+103"},
+       "5.5993618554445105e+101x^3+4.0698862936987462e+102x^2+2.2250738585072019e-308x+"
+       "1.5927073722153274e+103=0\n"
+       "x0=(0.23722308904438449,-1.9019274601071519)\n"
+       "x1=(-7.7429285494172309,-2.2204460492503131e-016)\n"
+       "x2=(0.23722308904438272,1.9019274601071521)\n"},
+      {{"5e-324", "1", "2", "3"},
+       "4.94066e-324x^3+1x^2+2x+3=0\nx0=(2.24712e+307,0)\nx1=(-1.#INF,0)\n"
+       "x2=(-1.12356e+307,0)\n"},
+      {{"--digits", "17", "1", "-1.7976931348623157e308", "0", "0"},
+       "1x^3+-1.7976931348623157e+308x^2+0x+0=0\nx0=(1.7976931348623157e+308,0)\n"
+       "x1=(0,0)\nx2=(0,0)\n"},
+      {{"--digits", "17", "0.99999999999999978", "-1.7976931348623157e308", "0", "0"},
+       "0.99999999999999978x^3+-1.7976931348623157e+308x^2+0x+0=0\nx0=(1.#INF,0)\n"
+       "x1=(0,7.5340448942784421e+299)\nx2=(0,-7.5340448942784421e+299)\n"},
+      {{"0.9999999999999994", "-1.7976931348623157e+308", "0", "0"},
+       "1x^3+-1.79769e+308x^2+0x+0=0\nx0=(1.#INF,0)\nx1=(-7.53404e+299,0)\n"
+       "x2=(7.53404e+299,0)\n"},
+      {{"0.99999999999999978", "1.7976931348623157e308", "0", "0"},
+       "1x^3+1.79769e+308x^2+0x+0=0\nx0=(1.99584e+292,-7.53404e+299)\nx1=(-1.#INF,0)\n"
+       "x2=(0,7.53404e+299)\n"},
+  };
+  for (const ReportCase& row : cases) {
+    expect_report(row.arguments, row.report);
+  }
+}
+
 TEST(Cli, StrictRejectsWhatIsNotANumberAsAWhole) {
   const std::vector<std::pair<std::vector<std::string>, const char*>> rejected = {
       {{"1", "2x", "3", "4"}, "cubic: not a number: '2x' (coefficient b)\n"},

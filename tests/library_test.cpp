@@ -48,14 +48,21 @@ TEST(Library, NoMemoryIsAStatus) {
   EXPECT_TRUE(test::same_bits(3.0, r[0]));
 }
 
-// The program's report, run with LC_ALL=C as the library's contract says.
+// The program's report, run with LC_ALL=C as the library's contract says;
+// for a refused text (status 2) its message, without "cubic: " and the line
+// feed, which the library gives in place of a report.
 std::string program_report(const std::vector<std::string>& options,
                            const std::vector<std::string>& texts) {
   std::vector<std::string> arguments = {"--strict"};
   arguments.insert(arguments.end(), options.begin(), options.end());
   arguments.push_back("--");
   arguments.insert(arguments.end(), texts.begin(), texts.end());
-  return run_cubic(arguments, {{"LC_ALL=C"}}).out;
+  const test::RunResult run = run_cubic(arguments, {{"LC_ALL=C"}});
+  const std::string prefix = "cubic: ";
+  if (run.status == 2 && run.err.rfind(prefix, 0) == 0 && !run.err.empty()) {
+    return run.err.substr(prefix.size(), run.err.size() - prefix.size() - 1);
+  }
+  return run.out;
 }
 
 std::string library_report(const std::vector<std::string>& texts, cubic_options options,
@@ -113,7 +120,7 @@ TEST(Library, CppFace) {
     ADD_FAILURE() << "no error";
   } catch (const error& e) {
     EXPECT_EQ(CUBIC_NOT_A_NUMBER_B, e.status());
-    EXPECT_STREQ("not a number (coefficient b)", e.what());
+    EXPECT_STREQ("not a number: '2x' (coefficient b)", e.what());
   }
   EXPECT_THROW(exact_roots(0, 0, 0, 0), error);
   EXPECT_STREQ(CUBIC_VERSION_STRING, version());

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The page's outcome codes against the library's list: each code that
 src/outcome.hpp gives the page (namespace page, kAllRead) is a constant of
-web/page.js under its JavaScript name (ALL_READ) with the same value, and
-any other script of the page that names it agrees.
+a script of the page (web/*.js) under its JavaScript name (ALL_READ), and
+every script that names it gives it the library's value.
 
 Usage: tests/page_outcomes.py SOURCE_DIR
 """
@@ -29,16 +29,16 @@ def main():
     root = pathlib.Path(sys.argv[1])
     codes = header_codes((root / "src" / "outcome.hpp").read_text())
     problems = []
-    page = script_codes((root / "web" / "page.js").read_text())
-    for name, value in codes.items():
-        if page.get(name) != value:
-            problems.append(f"web/page.js: {name} is {page.get(name)}, the library's is {value}")
-    for script in sorted((root / "web").rglob("*.[mc]js")) + sorted((root / "web").glob("*.js")):
-        if "node_modules" in script.parts or script.name == "page.js":
-            continue
+    named = set()
+    for script in sorted((root / "web").glob("*.js")) + sorted((root / "web").glob("*.mjs")):
         for name, value in script_codes(script.read_text()).items():
-            if name in codes and codes[name] != value:
-                problems.append(f"{script.relative_to(root)}: {name} is {value}, the library's is {codes[name]}")
+            if name in codes:
+                named.add(name)
+                if codes[name] != value:
+                    problems.append(f"{script.relative_to(root)}: {name} is {value}, "
+                                    f"the library's is {codes[name]}")
+    for name in sorted(set(codes) - named):
+        problems.append(f"no script of the page names {name} ({codes[name]})")
     for problem in problems:
         print("page_outcomes: " + problem)
     print(f"page_outcomes: {len(codes)} codes, {len(problems)} disagree")

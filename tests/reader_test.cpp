@@ -1,6 +1,8 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -348,6 +350,55 @@ TEST(ReadNumber, PropertyMatchesStrtod) {
     const NumberRead as_bytes = read_number(bytes, comma ? L',' : L'.');
     ASSERT_TRUE(test::same_bits(expected, as_bytes.value)) << c_text;
     ASSERT_EQ(number.size(), as_bytes.consumed) << c_text;
+  }
+}
+
+// The one pass over bytes: significands of up to 19 digits over powers of ten
+// to 10^40, and decimals exactly halfway between two doubles (and one unit of
+// their last digit either side), against strtod and the wide path.
+TEST(ReadNumber, PropertyOnePassMatchesStrtod) {
+  std::mt19937_64 random(20261225);
+  const auto pick = [&random](std::uint64_t low, std::uint64_t high) {
+    return std::uniform_int_distribution<std::uint64_t>(low, high)(random);
+  };
+  std::vector<std::string> texts;
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(pick(1, 9));
+    for (std::uint64_t n = pick(0, 18); n > 0; --n) {
+      digits += static_cast<char>('0' + pick(0, 9));
+    }
+    digits = std::string(pick(0, 2), '0') + digits;
+    const std::size_t point = pick(0, digits.size());
+    std::string text = digits.substr(0, point) + "." + digits.substr(point);
+    if (pick(0, 1) == 1) {
+      text += "e" + std::to_string(static_cast<int>(pick(0, 30)) - 25);
+    }
+    texts.push_back((pick(0, 1) == 1 ? "-" : "") + text);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    // (2m + 1) 2^-(j + 1) 2^s for a 53-bit m: 5^(j + 1) (2m + 1) / 10^(j + 1).
+    const std::uint64_t m = pick(std::uint64_t{1} << 52, (std::uint64_t{1} << 53) - 1);
+    const int j = static_cast<int>(pick(0, 2));
+    std::uint64_t w = 2 * m + 1;
+    for (int n = 0; n <= j; ++n) {
+      w *= 5;
+    }
+    const auto text = [j](std::uint64_t value) {
+      const std::string digits = std::to_string(value);
+      const std::size_t point = digits.size() - static_cast<std::size_t>(j + 1);
+      return digits.substr(0, point) + "." + digits.substr(point);
+    };
+    texts.push_back(text(w));
+    texts.push_back(text(w - 1));
+    texts.push_back(text(w + 1));
+  }
+  for (const std::string& text : texts) {
+    const double expected = std::strtod(text.c_str(), nullptr);
+    const NumberRead as_bytes = read_number(text, L'.');
+    ASSERT_TRUE(same_bits(expected, as_bytes.value)) << text;
+    ASSERT_EQ(text.size(), as_bytes.consumed) << text;
+    const NumberRead wide = read_number(std::wstring(text.begin(), text.end()), L'.');
+    ASSERT_TRUE(same_bits(wide.value, as_bytes.value)) << text;
   }
 }
 

@@ -13,6 +13,7 @@ prints must be the lines of its closing "/* Output: ... */" comment.
 Usage: readme_examples.py README PROGRAM_DIR [LOCPATH]
 """
 import contextlib
+import importlib.util
 import io
 import os
 import re
@@ -47,9 +48,15 @@ def check_shell(examples, env):
 
 
 def check_python(blocks):
+    """Runs each block; one that imports the numpy module is left out where
+    the module was not built (a build without CUBIC_PYTHON)."""
     failures = []
     scope = {}
+    have_module = importlib.util.find_spec("cubic") is not None
     for block in blocks:
+        if re.search(r"^import cubic", block, re.M) and not have_module:
+            print("left out: a Python example of the module, which this build lacks")
+            continue
         output = io.StringIO()
         with contextlib.redirect_stdout(output):
             exec(block, scope)

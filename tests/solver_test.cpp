@@ -306,6 +306,52 @@ TEST(SolveRoots, RootsAtTheEdgesOfTheRange) {
   EXPECT_NEAR(-8.3523897190381114e-053, tiny.x1.real(), 4 * kEps * 8.3523897190381114e-053);
 }
 
+// a x^3 - DBL_MAX x^2 has the roots DBL_MAX / a, 0 and 0. For a = 1 - k 2^-53
+// the first is at or past the point halfway from DBL_MAX to 2^1024, and so an
+// infinity, though the formula puts it within a few units of where it puts
+// DBL_MAX for a = 1 (with b > 0 also with an imaginary part of its rounding);
+// for a = 1 + k 2^-52 it is a double below DBL_MAX. Every scale 2^j of the
+// equation gives the same bits.
+TEST(SolveRoots, RealRootsJustBeyondTheLargestDouble) {
+  const double max = std::numeric_limits<double>::max();
+  struct Row {
+    double a;
+    bool infinite;
+  };
+  std::vector<Row> rows = {{1.0, false}, {0.9999999999999994, true}};
+  for (int k = 1; k <= 8; ++k) {
+    rows.push_back({1 - k * std::ldexp(1.0, -53), true});
+    rows.push_back({1 + k * std::ldexp(1.0, -52), false});
+  }
+  for (const Row& row : rows) {
+    for (const double sign : {1.0, -1.0}) {
+      const RootTriple roots = solve(row.a, -sign * max, 0, 0);
+      const Complex root = sign > 0 ? roots.x0 : roots.x1;
+      EXPECT_EQ(row.infinite, std::isinf(root.real())) << row.a << " " << root;
+      EXPECT_EQ(sign < 0, std::signbit(root.real())) << row.a << " " << root;
+      EXPECT_LE(std::fabs(root.imag()), 8 * kEps * max) << row.a;  // the formula's rounding
+      if (!row.infinite) {
+        EXPECT_NEAR(max / row.a, sign * root.real(), 4 * kEps * max) << row.a;
+      }
+      for (const int j : {-1, -2, -100, -1000, -1020}) {
+        ASSERT_TRUE(
+            same_roots(roots, solve(std::ldexp(row.a, j), std::ldexp(-sign * max, j), 0, 0)))
+            << row.a << " times 2^" << j;
+      }
+    }
+  }
+}
+
+// The least subnormal is outside the safe window: 5e-324 x^3 + x^2 + 2x + 3
+// goes the range decision's way, to the roots 2.24712e+307, -inf and
+// -1.12356e+307 (-b/a is beyond the largest double).
+TEST(SolveRoots, TheSmallestSubnormalLeadingCoefficientIsNotSafe) {
+  const RootTriple roots = solve(5e-324, 1, 2, 3);
+  EXPECT_TRUE(same_bits(Complex{2.2471164185778949e+307, 0}, roots.x0)) << roots.x0;
+  EXPECT_TRUE(same_bits(Complex{-std::numeric_limits<double>::infinity(), 0}, roots.x1))
+      << roots.x1;
+}
+
 TEST(SolveRoots, WidelySpreadRootsOutOfRangeHaveNoNaN) {
   // About -1e300 and -0.5 +- 0.866i: the large root is right; the small ones
   // are lost beside it, as for any spread this wide, but are numbers.

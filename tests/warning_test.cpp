@@ -68,6 +68,12 @@ const std::vector<NoteCase> kNotes = {
     {{"1e-20", "1", "-3", "2." + std::string(999, '0') + "1"},
      "cubic: x0 and x2 are far from the true roots (the formula loses them to cancellation); "
      "cubic --exact 1e-20 1 -3 2 prints the true roots, with d as the double it was read as\n"},
+    // One root alone far off.
+    {{"3.09e3", "-7.85e-6", "4.65e17", "1.64e-30"},
+     "cubic: x0 is far from the true root (the formula loses it to cancellation); "
+     "cubic --exact 3.09e3 -7.85e-6 4.65e17 1.64e-30 prints the true roots\n"},
+    // A zero coefficient beside coefficients of 2^53 and more: none is off.
+    {{"1e20", "3e20", "0", "1e30"}, ""},
     // Noise: an imaginary part of 1e-16 beside a real root, the last digit.
     {{"36.1182938", "-37.4285049", "0", "12.6194038"}, ""},
     {{"--digits", "3", "1", "10000", "200", "1"}, ""},

@@ -1,16 +1,16 @@
-// The page: reads the four fields, solves after a short pause in typing, and
-// shows the report, the command line and the picture. Every text that comes
-// from a field or the URL is set with textContent, never parsed as markup.
+// The page: reads the four fields, has the solver answer after a short pause
+// in typing, and shows the roots, what they are, the picture, and the report
+// and command line as the program prints them. Every text that comes from a
+// field or the address is set with textContent, never parsed as markup.
 'use strict';
 
 (function() {
+const G = window.cubicGeometry;
 const NAMES = ['a', 'b', 'c', 'd'];
+const MODES = ['exact', 'formula'];
 const DEFAULT_DIGITS = 6;
 const MAX_DIGITS = 17;
 const PAUSE_MS = 200;  // typing waits on nothing; the solve comes after this pause
-// Outcomes of cubic_web_solve (cubic::append_equation_report's, and the entry's own).
-const ALL_READ = -1;
-const EVERY_NUMBER_IS_A_ROOT = -2;
 const NO_REPORT = -3;  // no roots, and the library says why
 
 const field = {};
@@ -18,17 +18,16 @@ for (const name of NAMES) {
   field[name] = document.getElementById(name);
 }
 const digitsChoice = document.getElementById('digits');
-const out = {
-  equation: document.getElementById('equation-line'),
-  status: document.getElementById('status'),
-  note: document.getElementById('note'),
-  noteText: document.getElementById('note-text'),
-  report: document.getElementById('report'),
-  command: document.getElementById('command'),
-};
+const out = {};
+for (const id of ['status', 'roots', 'words', 'announce', 'note', 'note-text', 'report', 'command',
+                  'address-note', 'copy-report', 'copy-command']) {
+  out[id.replace(/-(\w)/g, (m, ch) => ch.toUpperCase())] = document.getElementById(id);
+}
 
-let core = null;  // the module's four functions, once it is compiled
+let solver = null;  // {post(request)}, once started
 let timer = 0;
+let latest = 0;     // the id of the last request: answers to older ones are stale
+let asked = 0;      // performance.now() when it was asked
 
 function mode() {
   return document.querySelector('input[name="mode"]:checked').value;
@@ -50,27 +49,63 @@ function fillDigitsChoice() {
   digitsChoice.value = String(DEFAULT_DIGITS);
 }
 
-// ?a=1&b=-6&c=11&d=-6[&mode=formula][&digits=17]: the fields take the texts as they are.
-function readUrl() {
-  const params = new URLSearchParams(window.location.search);
-  for (const name of NAMES) {
-    if (params.has(name)) {
-      field[name].value = params.get(name);
-    }
+// ---- The address -------------------------------------------------------------
+
+// The query's values as typed: a '+' stays a plus (a space is never part of a
+// number, so a hand-typed "1e+5" means what it says) and a byte sequence that
+// is not UTF-8 reads as U+FFFD. "?b=1e+5&b=2" -> b: "1e+5", the first one.
+function queryValues(search) {
+  const values = new Map();
+  for (const pair of search.replace(/^\?/, '').split('&')) {
+    if (pair === '') continue;
+    const [key, ...rest] = pair.split('=');
+    const decoded = new URLSearchParams('k=' + rest.join('=').replace(/\+/g, '%2B')).get('k');
+    const name = new URLSearchParams(key + '=').keys().next().value;
+    if (!values.has(name)) values.set(name, decoded);
   }
-  if (params.get('mode') === 'formula') {
-    setMode('formula');
-  }
-  const digits = Number(params.get('digits'));
-  if (Number.isInteger(digits) && digits >= 1 && digits <= MAX_DIGITS) {
-    digitsChoice.value = String(digits);
-  }
+  return values;
 }
 
-function writeUrl() {
+// Takes the address's values that the page takes; says what it did with the others.
+function readAddress() {
+  const values = queryValues(window.location.search);
+  const notes = [];
+  for (const name of NAMES) {
+    if (values.has(name)) {
+      field[name].value = values.get(name).replace(/ /g, '+');
+    }
+  }
+  if (values.has('mode')) {
+    const given = values.get('mode');
+    if (MODES.includes(given)) {
+      setMode(given);
+    } else {
+      notes.push(`mode=${shown(given)} is not exact or formula: showing exact roots`);
+    }
+  }
+  if (values.has('digits')) {
+    const given = values.get('digits');
+    if (/^(?:[1-9]|1[0-7])$/.test(given)) {
+      digitsChoice.value = given;
+    } else {
+      notes.push(`digits=${shown(given)} is not 1 to 17: showing ${DEFAULT_DIGITS} digits`);
+    }
+  }
+  out.addressNote.textContent = notes.join('. ') + (notes.length ? '.' : '');
+  out.addressNote.hidden = notes.length === 0;
+}
+
+// A value as a message shows it: at most 20 characters.
+function shown(text) {
+  const safe = wellFormed(text);
+  return safe.length > 20 ? safe.slice(0, 20) + '\u2026' : safe;
+}
+
+// The fields and options as the address: '+' written %2B, a space %20.
+function writeAddress() {
   const params = new URLSearchParams();
   for (const name of NAMES) {
-    params.set(name, field[name].value);
+    params.set(name, wellFormed(field[name].value));
   }
   if (mode() !== 'exact') {
     params.set('mode', mode());
@@ -79,10 +114,25 @@ function writeUrl() {
     params.set('digits', digitsChoice.value);
   }
   try {
-    window.history.replaceState(null, '', '?' + params.toString());
+    window.history.replaceState(null, '', '?' + params.toString().replace(/\+/g, '%20'));
   } catch (error) {
-    // Some hosts refuse a changed URL (a sandboxed frame): the page works without it.
+    // Some hosts refuse a changed address (a sandboxed frame): the page works without it.
   }
+}
+
+// ---- Texts --------------------------------------------------------------------
+
+// A lone surrogate (half of a pair) stands as U+FFFD, as UTF-8 cannot hold it.
+function wellFormed(text) {
+  return text.replace(/[\ud800-\udbff](?![\udc00-\udfff])|(?<![\ud800-\udbff])[\udc00-\udfff]/g,
+                      '\ufffd');
+}
+
+// The module reads C strings, where a NUL would end the text early ("1\0x"
+// read as "1"): it stands as U+FFFD, which no number holds, and the reader
+// rejects the text whole: '1\uFFFDx'.
+function coreText(text) {
+  return wellFormed(text).replace(/\0/g, '\ufffd');
 }
 
 // POSIX shell quoting: 'it'\''s'; plain words stay as they are.
@@ -106,6 +156,8 @@ function commandLine(texts, exact, digits) {
   return words.concat(texts.map(shellQuote)).join(' ');
 }
 
+// ---- Showing an answer ---------------------------------------------------------
+
 function clearFieldErrors() {
   for (const name of NAMES) {
     field[name].removeAttribute('aria-invalid');
@@ -113,43 +165,43 @@ function clearFieldErrors() {
   }
 }
 
-function markField(index, message) {
-  const name = NAMES[index];
-  field[name].setAttribute('aria-invalid', 'true');
-  document.getElementById(name + '-error').textContent = message;
+function setPrinted(report, command) {
+  out.report.textContent = report;
+  out.command.textContent = command;
+  out.copyReport.disabled = report === '';
+  out.copyCommand.disabled = command === '';
 }
 
-// Every field that is not wholly a number, each with the reader's reason:
-// the core stops at the first, so each rejected text is set aside in turn.
-// Only the reading matters here, so the quicker formula solves.
-function rejectedFields(texts, digits) {
-  const probe = texts.slice();
-  const rejected = [];
-  for (let round = 0; round < NAMES.length; ++round) {
-    const outcome = core.solve(probe[0], probe[1], probe[2], probe[3], digits, 0, 1);
-    if (outcome < 0) {
-      break;
-    }
-    rejected.push({
-      index: outcome,
-      message: probe[outcome] === '' ? 'empty: a number is needed' : core.message()
-    });
-    probe[outcome] = '0';
-  }
-  return rejected;
+function showRoots(values) {
+  out.roots.textContent = '';
+  values.roots.forEach((root, index) => {
+    const item = document.createElement('li');
+    const name = document.createElement('span');
+    name.className = 'name';
+    name.textContent = G.rootName(index) + ' = ';
+    const value = document.createElement('span');
+    value.className = 'value';
+    value.textContent = G.complexText(root.re, root.im);
+    item.append(name, value);
+    out.roots.appendChild(item);
+  });
 }
 
 function showRejected(rejected) {
   for (const item of rejected) {
-    markField(item.index, item.message);
+    const name = NAMES[item.index];
+    field[name].setAttribute('aria-invalid', 'true');
+    document.getElementById(name + '-error').textContent = item.message;
   }
-  out.status.textContent = rejected.length === 1 ?
-      'Coefficient ' + NAMES[rejected[0].index] + ' is not a number: nothing is solved.' :
-      'Coefficients ' + rejected.map((item) => NAMES[item.index]).join(', ') +
-          ' are not numbers: nothing is solved.';
-  out.equation.textContent = '';
-  out.report.textContent = '';
-  out.command.textContent = '';
+  const names = rejected.map((item) => NAMES[item.index]);
+  const text = names.length === 1 ?
+      'Coefficient ' + names[0] + ' is not a number: nothing is solved.' :
+      'Coefficients ' + names.join(', ') + ' are not numbers: nothing is solved.';
+  out.status.textContent = text;
+  out.roots.textContent = '';
+  out.words.textContent = '';
+  out.announce.textContent = text;
+  setPrinted('', '');
   window.cubicPicture.clear('Nothing to draw until every coefficient is a number.');
 }
 
@@ -158,92 +210,143 @@ function showNote(text) {
   out.noteText.textContent = text;
 }
 
-// The module reads C strings, where a NUL would end the text early ("1\0x"
-// read as "1"): it stands as U+FFFD, which no number holds, and the reader
-// rejects the text whole, as the stream shows a NUL: '1\uFFFDx'.
-function coreText(text) {
-  return text.replace(/\0/g, '\uFFFD');
+function show(answer) {
+  clearFieldErrors();
+  showNote('');
+  if (answer.outcome >= 0) {
+    showRejected(answer.rejected);
+    return;
+  }
+  setPrinted(answer.report, commandLine(answer.texts, answer.exact, answer.digits));
+  out.status.textContent = answer.message === '' ? '' : 'cubic: ' + answer.message;
+  showNote(answer.note);
+  if (answer.outcome === NO_REPORT || answer.values === null) {
+    out.roots.textContent = '';
+    out.words.textContent = answer.everyNumber ? 'Every number is a root.' : '';
+    out.announce.textContent = answer.everyNumber ? 'every number is a root' : answer.message;
+    if (answer.everyNumber) {
+      window.cubicPicture.draw({values: {exact: true, coefficients: [0, 0, 0, 0], roots: []},
+                                texts: answer.texts, everyNumber: true, degree: 0});
+    } else {
+      window.cubicPicture.clear('Nothing to draw: ' + answer.message + '.');
+    }
+    return;
+  }
+  const values = answer.values;
+  for (const root of values.roots) {
+    root.reValue = Number(root.reValue);
+    root.imValue = Number(root.imValue);
+  }
+  const coefficients = values.coefficients.map(Number);
+  const degree = 3 - Math.max(0, coefficients.findIndex((c) => c !== 0));
+  const shownDegree = coefficients.every((c) => c === 0) ? 0 : degree;
+  showRoots(values);
+  const words = values.exact ? G.describeRoots(values, values.roots.length) :
+                               G.describeRoots(values, shownDegree);
+  out.words.textContent = words.charAt(0).toUpperCase() + words.slice(1) + '.';
+  out.announce.textContent = G.announceRoots(words, values);
+  window.cubicPicture.draw({
+    values,
+    texts: answer.texts,
+    everyNumber: false,
+    degree: values.exact ? values.roots.length : shownDegree
+  });
 }
+
+// ---- Solving ----------------------------------------------------------------------
 
 function solveNow() {
   window.clearTimeout(timer);
   timer = 0;
-  if (core === null) {
+  if (solver === null) {
     return;
   }
-  const started = performance.now();
-  writeUrl();
-  show(
-      NAMES.map((name) => coreText(field[name].value)), mode() === 'exact' ? 1 : 0,
-      Number(digitsChoice.value));
+  writeAddress();
+  latest += 1;
+  asked = performance.now();
+  solver.post({
+    id: latest,
+    texts: NAMES.map((name) => coreText(field[name].value)),
+    digits: Number(digitsChoice.value),
+    exact: mode() === 'exact'
+  });
+}
+
+function answered(answer) {
+  if (answer.id !== latest) {
+    return;  // the fields changed since it was asked
+  }
+  if (answer.failed) {
+    out.status.textContent = 'The solver could not start: ' + answer.failed;
+    return;
+  }
+  show(answer);
   // For the tests and the benchmark: how many times the page answered, and how fast.
   const root = document.documentElement;
   root.dataset.solves = String(Number(root.dataset.solves || '0') + 1);
-  root.dataset.lastSolveMs = (performance.now() - started).toFixed(3);
+  root.dataset.lastSolveMs = (performance.now() - asked).toFixed(3);
+  root.dataset.solverMs = String(answer.ms);
   if (!root.dataset.firstSolveMs) {
     root.dataset.firstSolveMs = performance.now().toFixed(1);
   }
 }
 
-function show(texts, exact, digits) {
-  clearFieldErrors();
-  showNote('');
-  const outcome = core.solve(texts[0], texts[1], texts[2], texts[3], digits, exact, 1);
-  if (outcome >= 0) {
-    showRejected(rejectedFields(texts, digits));
+// The solver in a Worker made from its source as a blob: URL, which a page
+// opened from disk can start as well; where no Worker starts, in the page.
+function startSolver() {
+  const source = self.cubicSolverSource;
+  if (typeof source !== 'string') {
+    out.status.textContent = 'The solver is missing: solver.js must be beside index.html.';
     return;
   }
-  const report = core.report();
-  const message = outcome === ALL_READ ? '' : core.message();
-  out.equation.textContent = report.split('\n')[0];
-  out.report.textContent = report;
-  out.command.textContent = commandLine(texts, exact === 1, digits);
-  out.status.textContent = message === '' ? '' : 'cubic: ' + message;
-  if (outcome === ALL_READ && !exact) {
-    showNote(core.note());
+  let worker = null;
+  try {
+    worker = new Worker(URL.createObjectURL(new Blob([source], {type: 'text/javascript'})));
+  } catch (error) {
+    worker = null;
   }
-  if (outcome === NO_REPORT) {
-    window.cubicPicture.clear('Nothing to draw: ' + message + '.');
+  document.documentElement.dataset.solver = worker ? 'worker' : 'page';
+  if (worker) {
+    worker.onmessage = (event) => answered(event.data);
+    worker.onerror = (event) => {
+      out.status.textContent = 'The solver could not start: ' + (event.message || 'error');
+    };
+    solver = {post: (request) => worker.postMessage(request)};
+    out.status.textContent = '';
+    solveNow();
     return;
   }
-  window.cubicPicture.draw({
-    report: report,
-    everyNumber: outcome === EVERY_NUMBER_IS_A_ROOT,
-    doubles: texts.map(readDouble),
-    scaled: scaledCoefficients(texts),
+  startInPage(source);
+}
+
+// In the page: the same source as a script (the page's policy allows it by
+// its hash); each solve comes after the page has shown that it is solving,
+// and a request that the fields have overtaken is dropped unsolved.
+function startInPage(source) {
+  const script = document.createElement('script');
+  script.textContent = source;
+  document.body.appendChild(script);
+  const local = self.cubicLocalSolver;
+  if (!local) {
+    out.status.textContent = 'The solver could not start.';
+    return;
+  }
+  local.ready.then((core) => {
+    solver = {
+      post(request) {
+        out.status.textContent = 'Solving\u2026';
+        window.setTimeout(() => {
+          if (request.id === latest) {
+            answered(local.solve(core, request));
+          }
+        }, 16);
+      }
+    };
+    out.status.textContent = '';
+    solveNow();
+  }, (error) => {
+    out.status.textContent = 'The solver could not start: ' + String(error);
   });
-}
-
-// A coefficient the core accepted, as the double the formula reads: the
-// grammar's "d" exponent is JavaScript's "e".
-function readDouble(text) {
-  return Number(text.trim().replace(/[dD]/, 'e'));
-}
-
-// The coefficients all divided by one power of ten, so that the largest is
-// below 10 in magnitude: the same roots, and a curve that doubles can draw
-// whatever the exponents typed. 1e400, 0, 0, -2e400 -> 0.1, 0, 0, -0.2.
-function scaledCoefficients(texts) {
-  const parts = texts.map(decimalParts);
-  const top = Math.max(...parts.filter((q) => q.digits !== '').map((q) => q.exponent));
-  return parts.map(
-      (q) => q.digits === '' ? 0 : Number(q.sign + '0.' + q.digits + 'e' + (q.exponent - top)));
-}
-
-// "-012.50e3" -> sign "-", digits "1250" (17 at most), and the value
-// 0.1250 * 10^exponent with exponent 5; digits "" for zero.
-function decimalParts(text) {
-  const match = /^\s*([+-]?)(\d*)(?:\.(\d*))?(?:[eEdD]([+-]?\d+))?\s*$/.exec(text);
-  if (!match) {
-    const value = readDouble(text);
-    return value === 0 ? {sign: '', digits: '', exponent: 0} :
-                         decimalParts(value.toExponential(16));
-  }
-  const [, sign, whole, fraction = '', exponent = '0'] = match;
-  const all = whole + fraction;
-  const leading = all.length - all.replace(/^0+/, '').length;
-  const digits = all.slice(leading, leading + 17).replace(/0+$/, '');
-  return {sign, digits, exponent: Number(exponent) + whole.length - leading};
 }
 
 function solveSoon() {
@@ -251,8 +354,13 @@ function solveSoon() {
   timer = window.setTimeout(solveNow, PAUSE_MS);
 }
 
+// ---- Copying -------------------------------------------------------------------------
+
 function copyFrom(element, button) {
   const text = element.textContent;
+  if (text === '') {
+    return;
+  }
   const done = () => {
     button.textContent = 'Copied';
     window.setTimeout(() => {
@@ -277,24 +385,17 @@ function selectText(element) {
   element.focus();
 }
 
-function wireButtons() {
-  for (const [buttonId, sourceId] of [['copy-report', 'report'], ['copy-command', 'command']]) {
-    const button = document.getElementById(buttonId);
+function wire() {
+  for (const [button, source] of [[out.copyReport, out.report], [out.copyCommand, out.command]]) {
     button.dataset.label = button.textContent;
-    button.addEventListener('click', () => copyFrom(document.getElementById(sourceId), button));
+    button.addEventListener('click', () => copyFrom(source, button));
   }
-  // The button hides with its note: the focus goes on to the exact report.
+  // The button hides with its note: the focus goes on to the roots' report.
   document.getElementById('show-exact').addEventListener('click', () => {
     setMode('exact');
     solveNow();
     out.report.focus();
   });
-}
-
-function start() {
-  fillDigitsChoice();
-  readUrl();
-  wireButtons();
   for (const name of NAMES) {
     field[name].addEventListener('input', solveSoon);
     field[name].addEventListener('keydown', (event) => {
@@ -312,41 +413,11 @@ function start() {
     event.preventDefault();
     solveNow();
   });
-  out.status.textContent = 'Loading the solver...';
-  loadModule().then(
-      (module) => {
-        core = {
-          solve: module.cwrap(
-              'cubic_web_solve', 'number',
-              ['string', 'string', 'string', 'string', 'number', 'number', 'number']),
-          report: module.cwrap('cubic_web_report', 'string', []),
-          message: module.cwrap('cubic_web_message', 'string', []),
-          note: module.cwrap('cubic_web_note', 'string', []),
-        };
-        out.status.textContent = '';
-        solveNow();
-      },
-      (error) => {
-        out.status.textContent = 'The solver could not start: ' + String(error);
-      });
 }
 
-// The module compiles at once, from inside cubic.js; it is ready when its
-// runtime says so, which may be before createCubic returns.
-function loadModule() {
-  return new Promise((resolve, reject) => {
-    try {
-      window.createCubic({
-        onRuntimeInitialized() {
-          resolve(this);
-        },
-        onAbort: reject,
-      });
-    } catch (error) {
-      reject(error);
-    }
-  });
-}
-
-start();
+fillDigitsChoice();
+readAddress();
+wire();
+out.status.textContent = 'Starting the solver\u2026';
+startSolver();
 })();

@@ -90,8 +90,9 @@ cubic_status cubic_exact_roots_text(const char* const texts[4], double roots[6],
  * output. Like snprintf, *length (if length is not null) is the report's
  * length without the terminating NUL, and buffer gets as much of it as fits
  * in size - 1 bytes and a NUL (nothing where size is 0; buffer may then be
- * null). A text that is not a number, or beyond exact mode's caps, writes
- * an empty report.
+ * null). A text that is not a number, or beyond exact mode's caps, gives
+ * no report: the buffer gets the program's message for it instead, without
+ * its "cubic: " prefix ("not a number: '2x' (coefficient b)").
  *
  *   char text[256];
  *   const char* t[4] = {"1", "-6", "11", "-6"};

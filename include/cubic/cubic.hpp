@@ -17,11 +17,14 @@ namespace cubic {
 
 using roots_t = std::array<std::complex<double>, 3>;
 
-// A status other than CUBIC_OK, with its sentence as what().
+// A status other than CUBIC_OK, with its sentence as what(), or the
+// program's message where the report gave one.
 class error : public std::runtime_error {
  public:
   explicit error(cubic_status status)
       : std::runtime_error(cubic_status_text(status)), status_(status) {}
+  error(cubic_status status, const std::string& message)
+      : std::runtime_error(message), status_(status) {}
   cubic_status status() const noexcept { return status_; }
 
  private:
@@ -81,7 +84,8 @@ inline exact_roots_t exact_roots(const std::string& a, const std::string& b, con
 }
 
 // The program's report; all four zero with exact set gives the equation
-// line alone, without throwing.
+// line alone, without throwing. A refused text throws with the program's
+// message: "not a number: '2x' (coefficient b)".
 //   cubic::report("1", "-6", "11", "-6") -> "1x^3+-6x^2+11x+-6=0\nx0=(3,0)\n..."
 inline std::string report(const std::string& a, const std::string& b, const std::string& c,
                           const std::string& d, int digits = 6, bool exact = false) {
@@ -89,15 +93,16 @@ inline std::string report(const std::string& a, const std::string& b, const std:
   const cubic_options options = {digits, exact ? 1 : 0};
   std::size_t length = 0;
   cubic_status status = cubic_report(texts, &options, nullptr, 0, &length);
-  if (status != CUBIC_OK && status != CUBIC_EVERY_NUMBER_IS_A_ROOT) {
+  if (status == CUBIC_BAD_ARGUMENT || status == CUBIC_NO_MEMORY) {
     throw error(status);
   }
   std::vector<char> buffer(length + 1);
   status = cubic_report(texts, &options, buffer.data(), buffer.size(), &length);
+  std::string text(buffer.data(), length);
   if (status != CUBIC_OK && status != CUBIC_EVERY_NUMBER_IS_A_ROOT) {
-    throw error(status);
+    throw text.empty() ? error(status) : error(status, text);
   }
-  return std::string(buffer.data(), length);
+  return text;
 }
 
 inline const char* version() noexcept { return cubic_version(); }

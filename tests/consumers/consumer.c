@@ -65,11 +65,13 @@ static int reports(size_t n, int digits, int exact) {
       return 2;
     }
     status = cubic_report(texts, &options, text, sizeof text, &length);
-    if (length >= sizeof text ||
-        (status != CUBIC_OK && status != CUBIC_EVERY_NUMBER_IS_A_ROOT && length != 0)) {
+    if (length >= sizeof text) {
       return 1;
     }
-    fwrite(text, 1, length, stdout);
+    /* A refused line has the program's message instead, on no report. */
+    if (status == CUBIC_OK || status == CUBIC_EVERY_NUMBER_IS_A_ROOT) {
+      fwrite(text, 1, length, stdout);
+    }
   }
   return 0;
 }

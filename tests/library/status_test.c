@@ -132,13 +132,15 @@ static void check_statuses(void) {
   check(strcmp(cubic_status_text(CUBIC_NO_MEMORY + 1), "unknown status") == 0, "status 11");
 }
 
-/* Failures write defined values: an empty report, no roots. */
+/* Failures write defined values: the program's message instead of a
+ * report, no roots. */
 static void check_failures(void) {
   length = 99;
   strcpy(text, "old");
   check(cubic_report(kBadB, NULL, text, sizeof text, &length) == CUBIC_NOT_A_NUMBER_B &&
-            length == 0 && text[0] == '\0',
-        "a rejected text writes an empty report");
+            strncmp(text, "not a number: '", 15) == 0 && strstr(text, "(coefficient b)") != NULL &&
+            length == strlen(text),
+        "a rejected text writes the program's message");
   degree = 5;
   check(cubic_exact_roots_text(kBadB, roots, &degree) == CUBIC_NOT_A_NUMBER_B && degree == 0 &&
             isnan(roots[0]) && isnan(roots[5]),

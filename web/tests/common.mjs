@@ -3,7 +3,7 @@
 import {spawnSync} from 'node:child_process';
 import {createRequire} from 'node:module';
 
-// The four entry points of cubic.js, as the page calls them.
+// The entry points of cubic.js, as the page's solver calls them.
 export function loadCore(modulePath) {
   const createCubic = createRequire(import.meta.url)(modulePath);
   return new Promise((resolve, reject) => {
@@ -15,6 +15,9 @@ export function loadCore(modulePath) {
               ['string', 'string', 'string', 'string', 'number', 'number', 'number']),
           report: this.cwrap('cubic_web_report', 'string', []),
           message: this.cwrap('cubic_web_message', 'string', []),
+          note: this.cwrap('cubic_web_note', 'string', []),
+          values: this.cwrap('cubic_web_values', 'string', []),
+          checkEveryNote: this.cwrap('cubic_web_check_every_note', null, ['number']),
         });
       },
       onAbort: reject,

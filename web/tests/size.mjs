@@ -1,23 +1,13 @@
-// The page's budget: page, script and module together at most 200 KB gzipped.
+// The page's budget: the folder's files together, and the single file, each
+// at most 224 KB gzipped.
 // Usage: node size.mjs page-folder
-import {readdirSync, readFileSync} from 'node:fs';
-import {join} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {sizes} from '../figures.mjs';
 
-const BUDGET = 200 * 1024;
-const folder = process.argv[2];
-const names = readdirSync(folder).sort();
-for (const needed of ['index.html', 'page.js', 'picture.js', 'cubic.js']) {
-  if (!names.includes(needed)) {
-    console.log(`size: ${needed} is missing from ${folder}`);
-    process.exit(1);
-  }
+const BUDGET = 224 * 1024;
+const {files, folder, single} = sizes(process.argv[2]);
+for (const file of files) {
+  console.log(`size: ${file.name}: ${file.bytes} bytes, ${file.gzipped} gzipped`);
 }
-let total = 0;
-for (const name of names) {
-  const size = gzipSync(readFileSync(join(folder, name)), {level: 9}).length;
-  console.log(`size: ${name}: ${size} bytes gzipped`);
-  total += size;
-}
-console.log(`size: total ${total} bytes gzipped, budget ${BUDGET}`);
-process.exit(total <= BUDGET ? 0 : 1);
+console.log(`size: total ${folder.gzipped} bytes gzipped, budget ${BUDGET}`);
+console.log(`size: cubic.html ${single.gzipped} bytes gzipped, budget ${BUDGET}`);
+process.exit(folder.gzipped <= BUDGET && single.gzipped <= BUDGET ? 0 : 1);

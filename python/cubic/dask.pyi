@@ -1,0 +1,3 @@
+from typing import Any
+
+def roots(p: Any, *, exact: bool = ...) -> Any: ...
