@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,28 @@
 namespace cubic::exact {
 
 using Guesses = std::vector<long double>;  // g[0] x^n + ... + g[n]
+
+// The exact work that the guesses save, counted only in a build with
+// CUBIC_COUNT_EXACT_WORK (a deterministic measure of their quality, where
+// times are noisy): comparisons of a value with a rational, and polynomials
+// evaluated exactly in Newton steps.
+struct ExactWork {
+  std::uint64_t cell_tests = 0;   // a cell's ends, tried from a guess
+  std::uint64_t bisections = 0;   // a bound or a midpoint, where the guesses failed
+  std::uint64_t evaluations = 0;  // P or W at a Newton step
+};
+#ifdef CUBIC_COUNT_EXACT_WORK
+constexpr bool kCountExactWork = true;
+#else
+constexpr bool kCountExactWork = false;
+#endif
+// The counts so far, since the program started; zero without the option.
+ExactWork& exact_work();
+inline void count_work(std::uint64_t ExactWork::*counter) {
+  if constexpr (kCountExactWork) {
+    ++(exact_work().*counter);
+  }
+}
 
 // Near num / den (den != 0), also where either lies beyond the range of long
 // double; zero for num = 0. 3, 2 -> 1.5.
