@@ -207,7 +207,10 @@ std::array<long double, 3> three_real_guesses(const Guesses& g) {
   const GuessedDepressed t = depressed(g);
   const long double pi = 3.141592653589793238462643383279502884L;
   const long double m = 2 * std::sqrt(std::max(-t.p / 3, 0.0L));
-  const long double angle = std::acos(std::clamp(3 * t.q / (t.p * m), -1.0L, 1.0L)) / 3;
+  // Where p rounds to nothing (a near-triple root) m is 0 and so is each cosine's term.
+  const long double cosine = 3 * t.q / (t.p * m);
+  const long double angle =
+      std::isfinite(cosine) ? std::acos(std::clamp(cosine, -1.0L, 1.0L)) / 3 : 0.0L;
   std::array<long double, 3> x{};
   for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
     x[static_cast<std::size_t>(2 - k)] =
@@ -260,26 +263,39 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
 
 namespace {
 
-// Where p3 > 0 the depressed cubic y^3 + 3 p3 y + q3 in y = 3ax + b is
-// increasing, so its real root y_r is well-conditioned, and the pair is
-// -y_r/2 +- iw with w^2 = 3 y_r^2/4 + 3 p3, a sum with nothing to cancel:
-// v = w / (3a), also where the three roots lie closer than long double tells
-// apart. The values in units of 2^k, a's top bit, to stay in range.
-long double increasing_pair_imaginary(const Integer& a, const Integer& p3, const Integer& p3_cubed,
-                                      const Integer& w0) {
+// The pair of the depressed cubic y^3 + 3 p3 y + q3 in y = 3ax + b is
+// -y_r/2 +- iw with w^2 = 3 y_r^2/4 + 3 p3, and v = w / (3a). Where p3 > 0
+// the cubic is increasing, y_r is well-conditioned and the sum has nothing to
+// cancel, also where the three roots lie closer than long double tells apart.
+// Where p3 < 0, w^2 = 3 (y_r - 2 sqrt(-p3)) (y_r + 2 sqrt(-p3)) / 4, and the
+// first factor comes from w0 = 4 p3^3 + q3^2 > 0 without a difference.
+// The values in units of 2^k, a's top bit, to stay in range.
+long double depressed_pair_imaginary(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                                     const Integer& w0) {
   const auto k = static_cast<unsigned>(msb(abs(a)));
   const long double a_scaled = approximate(a, Integer(1) << k);
   const long double p = approximate(p3, Integer(1) << (2 * k));
-  const long double q_squared = approximate(w0 - 4 * p3_cubed, Integer(1) << (6 * k));
+  const long double q = std::sqrt(approximate(w0 - 4 * p3_cubed, Integer(1) << (6 * k)));  // |q3|
+  if (p < 0) {
+    const long double root_p = std::sqrt(-p);
+    const long double power = -p * root_p;                                        // |p|^(3/2)
+    const long double s = std::sqrt(approximate(w0, Integer(1) << (6 * k)) / 4);  // sqrt(w0) / 2
+    // Cardano's cube root t, t^3 = |q3|/2 + s, and t - sqrt|p| without a difference.
+    const long double cube = q / 2 + s;
+    const long double t = std::cbrt(cube);
+    const long double excess = (s * s / (q / 2 + power) + s) / (t * t + t * root_p - p);
+    const long double below = excess * excess / t;     // |y_r| - 2 sqrt|p|
+    const long double above = t - p / t + 2 * root_p;  // |y_r| + 2 sqrt|p|
+    return std::sqrt(3 * below * above / 4) / (3 * a_scaled);
+  }
   const long double root_p = std::sqrt(p);
-  const long double ratio = std::sqrt(q_squared) / (2 * p * root_p);
+  const long double ratio = q / (2 * p * root_p);
   // |y_r|: where p^3 dominates, 2 sqrt(p) sinh(asinh(ratio) / 3); where q3^2
-  // does, Cardano's w - p/w, whose terms then differ by more than half.
+  // does, Cardano's t - p/t, whose terms then differ by more than half.
   long double y = 2 * root_p * std::sinh(std::asinh(ratio) / 3);
   if (!(ratio <= 1)) {
-    const long double w =
-        std::cbrt(std::sqrt(q_squared) / 2 + std::sqrt(q_squared / 4 + p * p * p));
-    y = w - p / w;
+    const long double t = std::cbrt(q / 2 + std::sqrt(q * q / 4 + p * p * p));
+    y = t - p / t;
   }
   return std::sqrt(y * y * 3 / 4 + 3 * p) / (3 * a_scaled);
 }
@@ -290,8 +306,8 @@ long double increasing_pair_imaginary(const Integer& a, const Integer& p3, const
 // PairImaginaryPart): with s = p3 sigma and delta = (4 p3^3 + q3^2) / p3^3,
 // -1728 sigma^3 + 864 sigma^2 - 108 sigma + delta = 0 near delta / 108, far
 // from its other roots near 1/4. Where v is tiny beside the real root, this
-// keeps the digits that the products of the roots cancel. NaN where W's
-// root is not near zero.
+// keeps the digits that the products of the roots cancel. Where W's root is
+// not near zero, from the depressed cubic.
 long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
                                  const Integer& w0) {
   constexpr long double kNearZero = 1.0L / 1024;
@@ -301,8 +317,7 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
   const long double delta = approximate(w0, p3_cubed);
   long double sigma = delta / 108;
   if (!(std::fabs(sigma) < kNearZero)) {
-    return p3.sign() > 0 ? increasing_pair_imaginary(a, p3, p3_cubed, w0)
-                         : std::numeric_limits<long double>::quiet_NaN();
+    return depressed_pair_imaginary(a, p3, p3_cubed, w0);
   }
   for (int step = 0; step < 3; ++step) {  // Newton: the error squares each step
     const long double value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
