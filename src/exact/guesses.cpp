@@ -267,7 +267,7 @@ namespace {
 // -y_r/2 +- iw with w^2 = 3 y_r^2/4 + 3 p3, and v = w / (3a). Where p3 > 0
 // the cubic is increasing, y_r is well-conditioned and the sum has nothing to
 // cancel, also where the three roots lie closer than long double tells apart.
-// Where p3 < 0, w^2 = 3 (y_r - 2 sqrt(-p3)) (y_r + 2 sqrt(-p3)) / 4, and the
+// Where p3 < 0, w^2 = 3 (|y_r| - 2 sqrt(-p3)) (|y_r| + 2 sqrt(-p3)) / 4, and the
 // first factor comes from w0 = 4 p3^3 + q3^2 > 0 without a difference.
 // The values in units of 2^k, a's top bit, to stay in range.
 long double depressed_pair_imaginary(const Integer& a, const Integer& p3, const Integer& p3_cubed,
