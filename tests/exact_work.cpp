@@ -3,8 +3,8 @@
 // summed over fixed seeded sets (the study sets and the hostile families), so
 // that a poorer guess shows as a count where a time would be noise.
 //   exact_work CAPPED_FILE                 prints each set's counts
-//   exact_work CAPPED_FILE BASELINE        fails where a count exceeds the
-//                                          baseline's by more than 2 %
+//   exact_work CAPPED_FILE BASELINE        fails where a count is more than
+//                                          2 % off the baseline's, either way
 //   exact_work --each FILE DIGITS          each line's counts, for finding the
 //                                          costliest inputs
 //   exact_work --texts SET                 the texts of a set, one cubic a line
@@ -133,6 +133,24 @@ std::map<std::string, Counts> read_baseline(const std::string& path) {
   return out;
 }
 
+// Prints a note for each count more than 2 % and a few steps off the
+// baseline's, and returns how many: a guess made worse costs far more, and
+// a better one should lower the baseline, so that the margin stays small.
+int off_the_baseline(const Counts& counts, const Counts& baseline) {
+  int off = 0;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const std::uint64_t slack = baseline[i] / 50 + 4;
+    const char* side = counts[i] > baseline[i] + slack   ? "over"
+                       : counts[i] + slack < baseline[i] ? "under"
+                                                         : "";
+    if (*side != '\0') {
+      std::printf("  %s the baseline's %llu", side, static_cast<unsigned long long>(baseline[i]));
+      ++off;
+    }
+  }
+  return off;
+}
+
 int each(const std::string& path, int digits) {
   for (const Texts& t : read_texts(path)) {
     const ExactWork w = work_of(t, digits);
@@ -170,7 +188,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, Counts> now = measured(argv[1]);
   const std::map<std::string, Counts> baseline =
       argc == 3 ? read_baseline(argv[2]) : std::map<std::string, Counts>{};
-  int over = 0;
+  int over = 0;  // counts off the baseline, or sets missing from it
   std::printf("# set/digits cell_tests bisections evaluations\n");
   for (const auto& [name, counts] : now) {
     std::printf("%-32s %8llu %8llu %8llu", name.c_str(), static_cast<unsigned long long>(counts[0]),
@@ -181,19 +199,16 @@ int main(int argc, char** argv) {
       std::printf("  not in the baseline");
       ++over;
     }
-    for (std::size_t i = 0; found != baseline.end() && i < counts.size(); ++i) {
-      // 2 % and a few steps over the baseline: a guess made worse costs far more.
-      const std::uint64_t limit = found->second[i] + found->second[i] / 50 + 4;
-      if (counts[i] > limit) {
-        std::printf("  over the baseline's %llu",
-                    static_cast<unsigned long long>(found->second[i]));
-        ++over;
-      }
+    if (found != baseline.end()) {
+      over += off_the_baseline(counts, found->second);
     }
     std::printf("\n");
   }
   if (over > 0) {
-    std::fprintf(stderr, "exact_work: %d counts over the baseline\n", over);
+    std::fprintf(stderr,
+                 "exact_work: %d counts off the baseline: over it, a guess made poorer; under it, "
+                 "a better one, and the baseline should be this output\n",
+                 over);
     return 1;
   }
   return 0;
