@@ -39,13 +39,32 @@ long double slope_at(const Guesses& g, long double x) {
 
 constexpr int kNewtonSteps = 8;
 
+// The sum of |g[i] x^(n-i)|, the size of the terms of P(x): 1, -3, 2 at 2 -> 12.
+long double terms_size(const Guesses& g, long double x) {
+  long double size = 0;
+  long double power = 1;
+  for (std::size_t i = g.size(); i-- > 0; power *= x) {
+    size += std::fabs(g[i] * power);
+  }
+  return size;
+}
+
+// |P(x)| relative to its terms' sizes: near a real root only the rounding's.
+long double relative_residual(const Guesses& g, long double x) {
+  return std::fabs(value_at(g, x)) / terms_size(g, x);
+}
+
 // Newton steps from x for as long as they shrink |P(x)|: the closed formulas
-// lose digits where roots cluster or where their terms cancel.
+// lose digits where roots cluster or where their terms cancel. None once P is
+// at its rounding's floor, where P and P' are rounding alone and a step can
+// land anywhere that the terms are smaller (a x (x - u)^2 + d: from u to the
+// root near -d / (a u^2)).
 long double polished(const Guesses& g, long double x) {
+  constexpr long double kFloor = 8 * std::numeric_limits<long double>::epsilon();
   long double best = std::fabs(value_at(g, x));
   for (int step = 0; step < kNewtonSteps && best != 0; ++step) {
     const long double slope = slope_at(g, x);
-    if (slope == 0 || !std::isfinite(slope)) {
+    if (slope == 0 || !std::isfinite(slope) || relative_residual(g, x) <= kFloor) {
       break;
     }
     const long double next = x - value_at(g, x) / slope;
@@ -71,21 +90,6 @@ GuessedDepressed depressed(const Guesses& g) {
   const long double d = g[3] / g[0];
   const long double shift = b / 3;
   return {shift, c - b * shift, (2 * shift * shift - c) * shift + d};
-}
-
-// The sum of |g[i] x^(n-i)|, the size of the terms of P(x): 1, -3, 2 at 2 -> 12.
-long double terms_size(const Guesses& g, long double x) {
-  long double size = 0;
-  long double power = 1;
-  for (std::size_t i = g.size(); i-- > 0; power *= x) {
-    size += std::fabs(g[i] * power);
-  }
-  return size;
-}
-
-// |P(x)| relative to its terms' sizes: near a real root only the rounding's.
-long double relative_residual(const Guesses& g, long double x) {
-  return std::fabs(value_at(g, x)) / terms_size(g, x);
 }
 
 // Of two guesses for one root, the one that is a root more nearly.
@@ -118,6 +122,11 @@ constexpr long double kFarLarger = 256;
 
 }  // namespace
 
+ExactWork& exact_work() {
+  static ExactWork work;
+  return work;
+}
+
 long double approximate(const Integer& num, const Integer& den) {
   assert(den != 0);
   if (num == 0) {
@@ -142,28 +151,42 @@ Guesses guesses_of(const std::vector<Integer>& c) {
   return g;
 }
 
-// Newton's error squares relative to the roots' distance, so a guess good to
-// 1/40 of it needs four steps for long double's 64 bits; farther out than a
-// near-triple root's spread it shrinks only by a third a step. The steps end
-// once a change is below long double's precision or no smaller than the last.
+// Newton's method on P / P' closes in on a root of any multiplicity as it does
+// on a simple one, squaring its error each step, so a few steps give long
+// double's 64 bits. The steps end once a change is below long double's
+// precision or no smaller than the last.
 constexpr int kExactNewtonSteps = 24;
 
-// P(x) exactly for x = m 2^e, over the power of two that g divides c by, as
-// a long double: sum c[i] m^(n-i) 2^(e(n-i)), scaled to an integer first.
-long double exact_value_at(const std::vector<Integer>& c, long long m, int e) {
-  const std::size_t n = c.size() - 1;
-  const long shift = e < 0 ? -static_cast<long>(e) : 0;  // the sum times 2^(shift n)
-  Integer sum = 0;
-  Integer power = 1;  // m^(n-i)
-  for (std::size_t i = n + 1; i-- > 0; power *= m) {
-    Integer term = c[i] * power;
-    const long exponent =
-        static_cast<long>(e) * static_cast<long>(n - i) + shift * static_cast<long>(n);
-    term <<= static_cast<unsigned>(exponent);
-    sum += term;
+// The change of Newton's method on P / P' at x = m 2^e, (P / P') / (1 - P P'' / P'^2),
+// from P, P' and P'' evaluated exactly: near a cluster of roots P' in long
+// double is all rounding, and plain Newton closes in on a near-triple root by
+// only a third a step. NaN at a critical point.
+long double exact_change_at(const std::vector<Integer>& c, long long m, int e) {
+  count_work(&ExactWork::evaluations);
+  // x = num / 2^shift; Horner's scheme on the polynomial times 2^(shift n)
+  // gives h0 = P 2^(shift n), h1 = P' 2^(shift (n-1)), h2 = P''/2 2^(shift (n-2)).
+  const unsigned shift = e < 0 ? static_cast<unsigned>(-e) : 0;
+  Integer num = m;
+  if (e > 0) {
+    num <<= static_cast<unsigned>(e);
   }
-  const long over = static_cast<long>(msb(abs(c[0]))) + shift * static_cast<long>(n);
-  return approximate(sum, Integer(1) << static_cast<unsigned>(over));
+  Integer h0 = c[0];
+  Integer h1 = 0;
+  Integer h2 = 0;
+  for (std::size_t i = 1; i < c.size(); ++i) {
+    h2 = h2 * num + h1;
+    h1 = h1 * num + h0;
+    Integer term = c[i];
+    term <<= static_cast<unsigned>(shift * i);
+    h0 = h0 * num + term;
+  }
+  if (h1 == 0) {
+    return std::numeric_limits<long double>::quiet_NaN();
+  }
+  const long double ratio = approximate(h0, h1);  // P / P' times 2^shift
+  const long double denominator = 1 - 2 * ratio * approximate(h2, h1);
+  const long double newton = std::ldexp(ratio, -static_cast<int>(shift));
+  return std::isfinite(denominator) && denominator != 0 ? newton / denominator : newton;
 }
 
 // The two real roots of a quadratic, ascending: q = -(b + sign(b) sqrt(D)) / 2
@@ -184,7 +207,10 @@ std::array<long double, 3> three_real_guesses(const Guesses& g) {
   const GuessedDepressed t = depressed(g);
   const long double pi = 3.141592653589793238462643383279502884L;
   const long double m = 2 * std::sqrt(std::max(-t.p / 3, 0.0L));
-  const long double angle = std::acos(std::clamp(3 * t.q / (t.p * m), -1.0L, 1.0L)) / 3;
+  // Where p rounds to nothing (a near-triple root) m is 0 and so is each cosine's term.
+  const long double cosine = 3 * t.q / (t.p * m);
+  const long double angle =
+      std::isfinite(cosine) ? std::acos(std::clamp(cosine, -1.0L, 1.0L)) / 3 : 0.0L;
   std::array<long double, 3> x{};
   for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
     x[static_cast<std::size_t>(2 - k)] =
@@ -235,12 +261,53 @@ std::pair<long double, long double> pair_guesses(const Guesses& g, long double r
   return {u, std::sqrt(std::max(modulus_squared - u * u, 0.0L))};
 }
 
+namespace {
+
+// The pair of the depressed cubic y^3 + 3 p3 y + q3 in y = 3ax + b is
+// -y_r/2 +- iw with w^2 = 3 y_r^2/4 + 3 p3, and v = w / (3a). Where p3 > 0
+// the cubic is increasing, y_r is well-conditioned and the sum has nothing to
+// cancel, also where the three roots lie closer than long double tells apart.
+// Where p3 < 0, w^2 = 3 (|y_r| - 2 sqrt(-p3)) (|y_r| + 2 sqrt(-p3)) / 4, and the
+// first factor comes from w0 = 4 p3^3 + q3^2 > 0 without a difference.
+// The values in units of 2^k, a's top bit, to stay in range.
+long double depressed_pair_imaginary(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                                     const Integer& w0) {
+  const auto k = static_cast<unsigned>(msb(abs(a)));
+  const long double a_scaled = approximate(a, Integer(1) << k);
+  const long double p = approximate(p3, Integer(1) << (2 * k));
+  const long double q = std::sqrt(approximate(w0 - 4 * p3_cubed, Integer(1) << (6 * k)));  // |q3|
+  if (p < 0) {
+    const long double root_p = std::sqrt(-p);
+    const long double power = -p * root_p;                                        // |p|^(3/2)
+    const long double s = std::sqrt(approximate(w0, Integer(1) << (6 * k)) / 4);  // sqrt(w0) / 2
+    // Cardano's cube root t, t^3 = |q3|/2 + s, and t - sqrt|p| without a difference.
+    const long double cube = q / 2 + s;
+    const long double t = std::cbrt(cube);
+    const long double excess = (s * s / (q / 2 + power) + s) / (t * t + t * root_p - p);
+    const long double below = excess * excess / t;     // |y_r| - 2 sqrt|p|
+    const long double above = t - p / t + 2 * root_p;  // |y_r| + 2 sqrt|p|
+    return std::sqrt(3 * below * above / 4) / (3 * a_scaled);
+  }
+  const long double root_p = std::sqrt(p);
+  const long double ratio = q / (2 * p * root_p);
+  // |y_r|: where p^3 dominates, 2 sqrt(p) sinh(asinh(ratio) / 3); where q3^2
+  // does, Cardano's t - p/t, whose terms then differ by more than half.
+  long double y = 2 * root_p * std::sinh(std::asinh(ratio) / 3);
+  if (!(ratio <= 1)) {
+    const long double t = std::cbrt(q / 2 + std::sqrt(q * q / 4 + p * p * p));
+    y = t - p / t;
+  }
+  return std::sqrt(y * y * 3 / 4 + 3 * p) / (3 * a_scaled);
+}
+
+}  // namespace
+
 // The imaginary part v of the pair from the least root of W (see
 // PairImaginaryPart): with s = p3 sigma and delta = (4 p3^3 + q3^2) / p3^3,
 // -1728 sigma^3 + 864 sigma^2 - 108 sigma + delta = 0 near delta / 108, far
 // from its other roots near 1/4. Where v is tiny beside the real root, this
-// keeps the digits that the products of the roots cancel. NaN where W's
-// root is not near zero.
+// keeps the digits that the products of the roots cancel. Where W's root is
+// not near zero, from the depressed cubic.
 long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
                                  const Integer& w0) {
   constexpr long double kNearZero = 1.0L / 1024;
@@ -250,7 +317,7 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
   const long double delta = approximate(w0, p3_cubed);
   long double sigma = delta / 108;
   if (!(std::fabs(sigma) < kNearZero)) {
-    return std::numeric_limits<long double>::quiet_NaN();
+    return depressed_pair_imaginary(a, p3, p3_cubed, w0);
   }
   for (int step = 0; step < 3; ++step) {  // Newton: the error squares each step
     const long double value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
@@ -288,10 +355,10 @@ int guess_digits(const Guesses& g, long double x) {
 
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
   assert(c.size() == g.size() && c[0] != 0);
+  static_cast<void>(g);
   long double last_change = std::numeric_limits<long double>::infinity();
   for (int step = 0; step < kExactNewtonSteps; ++step) {
-    const long double slope = slope_at(g, x);
-    if (!std::isfinite(x) || x == 0 || slope == 0) {
+    if (!std::isfinite(x) || x == 0) {
       return x;
     }
     int e = 0;
@@ -299,7 +366,7 @@ long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long 
     constexpr int kMantissaBits = 62;
     const auto m = static_cast<long long>(std::ldexp(fraction, kMantissaBits));
     const long double at = std::ldexp(static_cast<long double>(m), e - kMantissaBits);
-    const long double change = exact_value_at(c, m, e - kMantissaBits) / slope;
+    const long double change = exact_change_at(c, m, e - kMantissaBits);
     if (!(std::fabs(change) < last_change)) {
       return x;  // no longer closing in: at the rounding's floor, or astray
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,28 @@
 namespace cubic::exact {
 
 using Guesses = std::vector<long double>;  // g[0] x^n + ... + g[n]
+
+// The exact work that the guesses save, counted only in a build with
+// CUBIC_COUNT_EXACT_WORK (a deterministic measure of their quality, where
+// times are noisy): comparisons of a value with a rational, and polynomials
+// evaluated exactly in Newton steps.
+struct ExactWork {
+  std::uint64_t cell_tests = 0;   // a cell's ends, tried from a guess
+  std::uint64_t bisections = 0;   // a bound or a midpoint, where the guesses failed
+  std::uint64_t evaluations = 0;  // P or W at a Newton step
+};
+#ifdef CUBIC_COUNT_EXACT_WORK
+constexpr bool kCountExactWork = true;
+#else
+constexpr bool kCountExactWork = false;
+#endif
+// The counts so far, since the program started; zero without the option.
+ExactWork& exact_work();
+inline void count_work(std::uint64_t ExactWork::*counter) {
+  if constexpr (kCountExactWork) {
+    ++(exact_work().*counter);
+  }
+}
 
 // Near num / den (den != 0), also where either lies beyond the range of long
 // double; zero for num = 0. 3, 2 -> 1.5.
@@ -35,14 +58,16 @@ constexpr int kGuessDigits = 19;
 // |x P'(x)|, loses to rounding. A root 10^-6 of its size from another: 13.
 int guess_digits(const Guesses& g, long double x);
 
-// Precondition: c is the polynomial that g guesses. x after Newton steps with
-// the exact value of P, which keeps the digits that P in long double loses to
-// rounding where the root is ill-conditioned; about kGuessDigits of them.
+// Precondition: c is the polynomial that g guesses. x after Newton steps on
+// P / P' with P, P' and P'' exact, which keep the digits that long double loses
+// to rounding where the root is ill-conditioned, or one of a cluster; about
+// kGuessDigits of them.
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x);
 // The complex pair u +- iv beside the real root r of a cubic: {u, v}.
 std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
-// v of the pair from the least root of the pair's W, given a, p3, p3^3 and
-// w0 = 4 p3^3 + q3^2; NaN where that root is not near zero.
+// v of the pair from the least root of the pair's W where that root is near
+// zero, else from the depressed cubic, given a, p3, p3^3 and w0 = 4 p3^3 + q3^2;
+// NaN where p3 = 0.
 long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
                                  const Integer& w0);
 // v after Newton steps with the exact value of W in sigma = a^2 v^2 / p3, whose
