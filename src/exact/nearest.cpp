@@ -45,6 +45,9 @@ int side_of_midpoint(const Quantity& positive, Bits bits) {
   return bits >= kInfinityBits ? -1 : positive.compare(upper_midpoint(bits));
 }
 
+// Gallop steps double up to the whole range, which no sum with them leaves.
+Bits doubled(Bits step) { return step >= kInfinityBits / 2 ? kInfinityBits : 2 * step; }
+
 // Where the search starts: the guess rounded, or 1 where there is none.
 Bits start_of(long double guess) {
   if (!(guess > 0)) {
@@ -67,7 +70,7 @@ std::uint64_t nearest_bits(const Quantity& positive) {
   if (side <= 0) {
     high = start;
     high_side = side;
-    for (Bits step = 1; high > 0; step *= 2) {
+    for (Bits step = 1; high > 0; step = doubled(step)) {
       const Bits probe = std::max<Bits>(start - step, 0);
       const int probe_side = side_of_midpoint(positive, probe);
       if (probe_side > 0) {
@@ -79,8 +82,8 @@ std::uint64_t nearest_bits(const Quantity& positive) {
     }
   } else {
     low = start;
-    for (Bits step = 1; low < kInfinityBits; step *= 2) {
-      const Bits probe = std::min(start + step, kInfinityBits);
+    for (Bits step = 1; low < kInfinityBits; step = doubled(step)) {
+      const Bits probe = step >= kInfinityBits - start ? kInfinityBits : start + step;
       const int probe_side = side_of_midpoint(positive, probe);
       if (probe_side <= 0) {
         high = probe;
