@@ -13,21 +13,23 @@
 namespace cubic::exact {
 namespace {
 
-using Bits = std::int64_t;  // a non-negative double's bits, which order it as a number
-constexpr auto kInfinityBits = static_cast<Bits>(binary64::kExponentMask);
+// The doubles in order, one position each: +x at the position of its bits,
+// -x at minus that, and zero at 0 for both zeros. No difference of two
+// positions that the search forms leaves the type.
+using Position = std::int64_t;
+constexpr auto kInfinity = static_cast<Position>(binary64::kExponentMask);
 
 // A long double guess holds more digits than a double needs; where it holds
 // fewer than this, the quantity refines it first.
 constexpr int kGuessDigitsWanted = 17;
 
-// The midpoint between the double of these bits and the next one up, exactly:
-// (2m + 1) 2^(e-1) for the double m 2^e, across a binade and from DBL_MAX to
-// 2^1024 too.
-Rational upper_midpoint(Bits bits) {
-  assert(bits >= 0 && bits < kInfinityBits);
-  const auto field = static_cast<std::uint64_t>(bits);
-  const int biased = static_cast<int>(field >> binary64::kMantissaBits);
-  const std::uint64_t fraction = field & binary64::kMantissaMask;
+// The midpoint between the double with these bits and the next one up,
+// exactly: (2m + 1) 2^(e-1) for the double m 2^e, across a binade and from
+// DBL_MAX to 2^1024 too.
+Rational upper_midpoint(std::uint64_t bits) {
+  assert(bits < binary64::kExponentMask);
+  const int biased = static_cast<int>(bits >> binary64::kMantissaBits);
+  const std::uint64_t fraction = bits & binary64::kMantissaMask;
   const std::uint64_t m = biased == 0 ? fraction : fraction | binary64::kHiddenBit;
   const int e = std::max(biased, 1) - binary64::kExponentBias - binary64::kMantissaBits - 1;
   Rational r{Integer(2 * m + 1), Integer(1)};
@@ -39,40 +41,49 @@ Rational upper_midpoint(Bits bits) {
   return r;
 }
 
-// The sign of value - the upper midpoint of `bits`; the midpoint above the
-// largest double is beyond every value.
-int side_of_midpoint(const Quantity& positive, Bits bits) {
-  return bits >= kInfinityBits ? -1 : positive.compare(upper_midpoint(bits));
-}
-
-// Gallop steps double up to the whole range, which no sum with them leaves.
-Bits doubled(Bits step) { return step >= kInfinityBits / 2 ? kInfinityBits : 2 * step; }
-
-// Where the search starts: the guess rounded, or 1 where there is none.
-Bits start_of(long double guess) {
-  if (!(guess > 0)) {
-    return static_cast<Bits>(binary64::bits_of(1.0));
+// The sign of value - the midpoint between the doubles at `at` and `at` + 1;
+// above +infinity the midpoint is beyond every value.
+int side_of_midpoint(const Quantity& value, Position at) {
+  if (at >= kInfinity) {
+    return -1;
   }
-  return static_cast<Bits>(binary64::bits_of(static_cast<double>(guess)));
+  if (at >= 0) {
+    return value.compare(upper_midpoint(static_cast<std::uint64_t>(at)));
+  }
+  Rational midpoint = upper_midpoint(static_cast<std::uint64_t>(-at - 1));
+  midpoint.num = -midpoint.num;
+  return value.compare(midpoint);
 }
 
-}  // namespace
+// Where the search starts: the guess rounded, or zero where there is none.
+Position start_of(long double guess) {
+  if (std::isnan(guess)) {
+    return 0;
+  }
+  const double rounded = static_cast<double>(guess);
+  const auto bits = static_cast<Position>(binary64::bits_of(std::fabs(rounded)));
+  return rounded < 0 ? -bits : bits;
+}
 
-// The answer is the least bits whose upper midpoint is at or above the value,
-// a tie there going to the even one of the two. From the guess, galloping
-// away from it and then bisecting: two comparisons where the guess is right.
-std::uint64_t nearest_bits(const Quantity& positive) {
-  const Bits start = start_of(positive.guess_for(kGuessDigitsWanted));
-  Bits low = -1;  // the value lies above low's upper midpoint (-1: above 0)
-  Bits high = kInfinityBits;
+// Gallop steps double up to the whole half range, so that no sum leaves it.
+Position doubled(Position step) { return step >= kInfinity / 2 ? kInfinity : 2 * step; }
+
+// The position of the double nearest to the value: the least one whose upper
+// midpoint is at or above it, a tie there going to the even one of the two.
+// From the guess, galloping away from it and then bisecting: two comparisons
+// where the guess is right, the sign included.
+Position nearest_position(const Quantity& value) {
+  const Position start = start_of(value.guess_for(kGuessDigitsWanted));
+  Position low = -kInfinity - 1;  // the value lies above low's upper midpoint
+  Position high = kInfinity;      // and at or below high's
   int high_side = -1;
-  const int side = side_of_midpoint(positive, start);
+  const int side = side_of_midpoint(value, start);
   if (side <= 0) {
     high = start;
     high_side = side;
-    for (Bits step = 1; high > 0; step = doubled(step)) {
-      const Bits probe = std::max<Bits>(start - step, 0);
-      const int probe_side = side_of_midpoint(positive, probe);
+    for (Position step = 1; high > -kInfinity; step = doubled(step)) {
+      const Position probe = high < -kInfinity + step ? -kInfinity : high - step;
+      const int probe_side = side_of_midpoint(value, probe);
       if (probe_side > 0) {
         low = probe;
         break;
@@ -82,9 +93,9 @@ std::uint64_t nearest_bits(const Quantity& positive) {
     }
   } else {
     low = start;
-    for (Bits step = 1; low < kInfinityBits; step = doubled(step)) {
-      const Bits probe = step >= kInfinityBits - start ? kInfinityBits : start + step;
-      const int probe_side = side_of_midpoint(positive, probe);
+    for (Position step = 1; low < kInfinity; step = doubled(step)) {
+      const Position probe = low > kInfinity - step ? kInfinity : low + step;
+      const int probe_side = side_of_midpoint(value, probe);
       if (probe_side <= 0) {
         high = probe;
         high_side = probe_side;
@@ -94,8 +105,8 @@ std::uint64_t nearest_bits(const Quantity& positive) {
     }
   }
   while (high - low > 1) {
-    const Bits middle = low + (high - low) / 2;
-    const int middle_side = side_of_midpoint(positive, middle);
+    const Position middle = low + (high - low) / 2;
+    const int middle_side = side_of_midpoint(value, middle);
     if (middle_side <= 0) {
       high = middle;
       high_side = middle_side;
@@ -103,25 +114,10 @@ std::uint64_t nearest_bits(const Quantity& positive) {
       low = middle;
     }
   }
-  // A value on the midpoint goes to the even neighbour; above DBL_MAX that
+  // Of two neighbours the even one has the even position; above DBL_MAX it
   // is 2^1024, the infinity.
-  const bool tie_up = high_side == 0 && (high & 1) != 0;
-  return static_cast<std::uint64_t>(tie_up ? high + 1 : high);
+  return high_side == 0 && high % 2 != 0 ? high + 1 : high;
 }
-
-namespace {
-
-// |value| of a negative value.
-class Negated final : public Quantity {
- public:
-  explicit Negated(const Quantity& negative) : negative_(negative) {}
-  int compare(const Rational& x) const override { return -negative_.compare({-x.num, x.den}); }
-  long double guess() const override { return -negative_.guess(); }
-  long double guess_for(int digits) const override { return -negative_.guess_for(digits); }
-
- private:
-  const Quantity& negative_;
-};
 
 // The parts met so far: a pair shares its parts, a multiple root its value.
 class Rounder {
@@ -177,14 +173,12 @@ NearestRoots without_roots(Outcome outcome) {
 }  // namespace
 
 double nearest_double(const Quantity& value) {
-  const int sign = value.compare({Integer(0), Integer(1)});
-  if (sign == 0) {
-    return 0.0;
+  const Position at = nearest_position(value);
+  if (at == 0) {  // the sign of a value that rounds to zero, +0 for zero itself
+    return value.compare({Integer(0), Integer(1)}) < 0 ? -0.0 : 0.0;
   }
-  if (sign > 0) {
-    return binary64::from_bits(nearest_bits(value));
-  }
-  return -binary64::from_bits(nearest_bits(Negated(value)));
+  const double magnitude = binary64::from_bits(static_cast<std::uint64_t>(at < 0 ? -at : at));
+  return at < 0 ? -magnitude : magnitude;
 }
 
 NearestRoots nearest_roots(double a, double b, double c, double d) {

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <complex>
-#include <cstdint>
 
 #include "exact/exact.hpp"
 #include "exact/quantity.hpp"
@@ -30,12 +29,9 @@ NearestRoots nearest_roots(double a, double b, double c, double d);
 // The coefficients as typed, under exact mode's caps.
 NearestRoots nearest_roots(const DecimalText (&texts)[4]);
 
-// The bits of the double nearest to a value > 0, ties to even: from 0 (for a
-// value at most 2^-1075) to those of +infinity (at least 2^1024 - 2^970).
-std::uint64_t nearest_bits(const Quantity& positive);
-
-// The value rounded so, its sign kept: -0 for a negative value that rounds to
-// zero, +0 for exactly zero.
+// The double nearest to the value, ties to even: an infinity at or beyond
+// 2^1024 - 2^970 (the midpoint above DBL_MAX), -0 for a negative value that
+// rounds to zero, +0 for exactly zero.
 double nearest_double(const Quantity& value);
 
 }  // namespace cubic::exact
