@@ -14,8 +14,7 @@ namespace cubic::exact {
 namespace {
 
 // The doubles in order, one position each: +x at the position of its bits,
-// -x at minus that, and zero at 0 for both zeros. No difference of two
-// positions that the search forms leaves the type.
+// -x at minus that, and zero at 0 for both zeros.
 using Position = std::int64_t;
 constexpr auto kInfinity = static_cast<Position>(binary64::kExponentMask);
 
@@ -55,57 +54,62 @@ int side_of_midpoint(const Quantity& value, Position at) {
   return value.compare(midpoint);
 }
 
-// Where the search starts: the guess rounded, or zero where there is none.
-Position start_of(long double guess) {
-  if (std::isnan(guess)) {
-    return 0;
-  }
-  const double rounded = static_cast<double>(guess);
-  const auto bits = static_cast<Position>(binary64::bits_of(std::fabs(rounded)));
-  return rounded < 0 ? -bits : bits;
-}
-
 // Gallop steps double up to the whole half range, so that no sum leaves it.
 Position doubled(Position step) { return step >= kInfinity / 2 ? kInfinity : 2 * step; }
+
+// A guess this many steps of the gallop away, 2^32 doubles, is a poor one:
+// bisecting the rest of the range from there costs little more than going on.
+constexpr int kGallopSteps = 32;
 
 // The position of the double nearest to the value: the least one whose upper
 // midpoint is at or above it, a tie there going to the even one of the two.
 // From the guess, galloping away from it and then bisecting: two comparisons
-// where the guess is right, the sign included.
+// where the guess is right, the sign included; without a guess, 64.
 Position nearest_position(const Quantity& value) {
-  const Position start = start_of(value.guess_for(kGuessDigitsWanted));
+  const long double guess = value.guess_for(kGuessDigitsWanted);
   Position low = -kInfinity - 1;  // the value lies above low's upper midpoint
   Position high = kInfinity;      // and at or below high's
   int high_side = -1;
-  const int side = side_of_midpoint(value, start);
-  if (side <= 0) {
-    high = start;
-    high_side = side;
-    for (Position step = 1; high > -kInfinity; step = doubled(step)) {
-      const Position probe = high < -kInfinity + step ? -kInfinity : high - step;
-      const int probe_side = side_of_midpoint(value, probe);
-      if (probe_side > 0) {
-        low = probe;
-        break;
-      }
-      high = probe;
-      high_side = probe_side;
-    }
-  } else {
-    low = start;
-    for (Position step = 1; low < kInfinity; step = doubled(step)) {
-      const Position probe = low > kInfinity - step ? kInfinity : low + step;
-      const int probe_side = side_of_midpoint(value, probe);
-      if (probe_side <= 0) {
+  if (!std::isnan(guess)) {
+    const double rounded = static_cast<double>(guess);
+    const auto bits = static_cast<Position>(binary64::bits_of(std::fabs(rounded)));
+    const Position start = rounded < 0 ? -bits : bits;
+    const int side = side_of_midpoint(value, start);
+    Position step = 1;
+    if (side <= 0) {
+      high = start;
+      high_side = side;
+      for (int steps = 0; steps < kGallopSteps && high > -kInfinity;
+           ++steps, step = doubled(step)) {
+        const Position probe = high < -kInfinity + step ? -kInfinity : high - step;
+        const int probe_side = side_of_midpoint(value, probe);
+        if (probe_side > 0) {
+          low = probe;
+          break;
+        }
         high = probe;
         high_side = probe_side;
-        break;
       }
-      low = probe;
+    } else {
+      low = start;
+      for (int steps = 0; steps < kGallopSteps && low < kInfinity; ++steps, step = doubled(step)) {
+        const Position probe = low > kInfinity - step ? kInfinity : low + step;
+        const int probe_side = side_of_midpoint(value, probe);
+        if (probe_side <= 0) {
+          high = probe;
+          high_side = probe_side;
+          break;
+        }
+        low = probe;
+      }
     }
   }
-  while (high - low > 1) {
-    const Position middle = low + (high - low) / 2;
+  // From end to end the range is wider than a Position holds.
+  const auto width = [&] {
+    return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+  };
+  while (width() > 1) {
+    const Position middle = low + static_cast<Position>(width() / 2);
     const int middle_side = side_of_midpoint(value, middle);
     if (middle_side <= 0) {
       high = middle;
