@@ -20,6 +20,8 @@
 
 #include "exact/nearest.hpp"
 #include "exact/quantity.hpp"
+#include "exact/root_lines.hpp"
+#include "exact/roots.hpp"
 #include "support/bits.hpp"
 #include "support/decimal_text.hpp"
 #include "support/flint_values.hpp"
@@ -566,6 +568,59 @@ TEST(NearestRoots, SubnormalRoots) {
     const auto expected = testing::reference_nearest(decimals, kOracleSeconds);
     ASSERT_TRUE(expected);
     expect_as_reference(nearest_roots(texts), *expected, d);
+  }
+}
+
+// A real root and a pair clustered 2^-200 of their size about -b/(3a),
+// (x - r)((x - r)^2 + v^2) with r = 3 2^-100 and v = 5 2^-300 (and three real
+// roots r, r +- v): the long double coefficients keep nothing of the spread,
+// so the guesses come from the depressed form, near enough that no part is
+// bisected for.
+TEST(NearestRoots, ClusteredRootsHaveNearGuesses) {
+  const double r = std::ldexp(3.0, -100);
+  const double v = std::ldexp(5.0, -300);
+  for (const bool pair : {true, false}) {
+    Fmpq root, spread;
+    set_double(root.v, r);
+    set_double(spread.v, v);
+    fmpq_mul(spread.v, spread.v, spread.v);
+    if (!pair) {
+      fmpq_neg(spread.v, spread.v);
+    }
+    QPoly linear, quadratic;
+    Fmpq minus, twice;
+    fmpq_neg(minus.v, root.v);
+    fmpq_poly_set_coeff_si(linear.v, 1, 1);
+    fmpq_poly_set_coeff_fmpq(linear.v, 0, minus.v);
+    fmpq_poly_mul(quadratic.v, linear.v, linear.v);
+    fmpq_poly_get_coeff_fmpq(twice.v, quadratic.v, 0);
+    fmpq_add(twice.v, twice.v, spread.v);
+    fmpq_poly_set_coeff_fmpq(quadratic.v, 0, twice.v);  // (x - r)^2 +- v^2
+    fmpq_poly_mul(quadratic.v, quadratic.v, linear.v);
+    const Typed typed = typed_of(quadratic.v);
+    const std::array<Complex, 3> expected =
+        pair ? std::array<Complex, 3>{{{r, 0}, {r, v}, {r, -v}}}
+             : std::array<Complex, 3>{{{r - v == r ? r : r - v, 0}, {r, 0}, {r + v, 0}}};
+    ASSERT_EQ(3, typed.found.degree);
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_TRUE(same_bits(expected[i], typed.found.roots[i])) << pair << " x" << i;
+    }
+    expect_as_reference(typed);
+    const DecimalText texts[4] = {
+        test::decimal_text(typed.texts[0]), test::decimal_text(typed.texts[1]),
+        test::decimal_text(typed.texts[2]), test::decimal_text(typed.texts[3])};
+    const Roots found = exact_roots(typed_polynomial(texts).coefficients);
+    ASSERT_EQ(3U, found.roots.size());
+    for (const Root& part : found.roots) {
+      for (const Quantity* q : {part.real.get(), part.imag.get()}) {
+        if (q != nullptr) {
+          const double value = std::fabs(nearest_double(*q));
+          EXPECT_LT(std::fabs(std::fabs(static_cast<double>(q->guess_for(17))) - value),
+                    value * 1e-15)
+              << pair;
+        }
+      }
+    }
   }
 }
 
