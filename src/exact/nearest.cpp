@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <vector>
 
 #include "binary64.hpp"
 #include "exact/root_lines.hpp"
