@@ -7,6 +7,8 @@
 //                        on the command line (exact_bench [flags] FILE...),
 //                        such as those tests/hostile_decimals writes, and of
 //                        tests/support/slowest_capped.txt, always
+//   nearest/doubles/SET, nearest/typed/SET, nearest/file/NAME
+//                        the same cubics' roots as the nearest doubles
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "exact/exact.hpp"
+#include "exact/nearest.hpp"
 #include "support/decimal_text.hpp"
 #include "support/exact_lines.hpp"
 #include "support/exact_families.hpp"
@@ -53,7 +56,15 @@ Texts texts_of(const Coefficients& c) {
   return out;
 }
 
+// digits = kNearest: the roots as the nearest doubles, not as text.
+constexpr int kNearest = 0;
+
 void report_of(const Coefficients& c, int digits, std::string& out) {
+  if (digits == kNearest) {
+    const auto roots = cubic::exact::nearest_roots(c[0], c[1], c[2], c[3]);
+    benchmark::DoNotOptimize(roots.roots.data());
+    return;
+  }
   cubic::Outcome outcome = cubic::Outcome::kAnswered;
   out += cubic::test::exact_root_lines(c[0], c[1], c[2], c[3], digits, outcome);
 }
@@ -62,6 +73,11 @@ void report_of(const Texts& t, int digits, std::string& out) {
   const cubic::exact::DecimalText coefficients[4] = {
       cubic::test::decimal_text(t[0]), cubic::test::decimal_text(t[1]),
       cubic::test::decimal_text(t[2]), cubic::test::decimal_text(t[3])};
+  if (digits == kNearest) {
+    const auto roots = cubic::exact::nearest_roots(coefficients);
+    benchmark::DoNotOptimize(roots.roots.data());
+    return;
+  }
   cubic::Outcome outcome = cubic::Outcome::kAnswered;
   out += cubic::test::exact_report(coefficients, digits, outcome);
 }
@@ -114,17 +130,19 @@ void register_all(int argc, char** argv) {
       {"integers", 0}, {"uniform", 1}, {"wide_roots", 2},          {"clustered", 3},
       {"spread", 4},   {"hostile", 5}, {"split_double_roots", -1}, {"near_multiple_at_ends", -2},
   };
-  for (const int digits : {6, 17}) {
+  for (const int digits : {6, 17, kNearest}) {
     for (const auto& [name, set] : sets) {
       const std::vector<Coefficients> cubics = cubics_of(set);
       std::vector<Texts> texts;
       for (const Coefficients& c : cubics) {
         texts.push_back(texts_of(c));
       }
-      const std::string suffix = std::string(name) + "/" + std::to_string(digits);
-      benchmark::RegisterBenchmark(("doubles/" + suffix).c_str(),
+      const std::string prefix = digits == kNearest ? "nearest/" : "";
+      const std::string suffix =
+          std::string(name) + (digits == kNearest ? "" : "/" + std::to_string(digits));
+      benchmark::RegisterBenchmark((prefix + "doubles/" + suffix).c_str(),
                                    [=](benchmark::State& state) { run(state, cubics, digits); });
-      benchmark::RegisterBenchmark(("typed/" + suffix).c_str(),
+      benchmark::RegisterBenchmark((prefix + "typed/" + suffix).c_str(),
                                    [=](benchmark::State& state) { run(state, texts, digits); });
     }
     // Typed only: the texts lie beyond the double range.
@@ -139,8 +157,9 @@ void register_all(int argc, char** argv) {
       if (texts.empty()) {
         continue;
       }
-      const std::string name =
-          "file/" + file.substr(file.rfind('/') + 1) + "/" + std::to_string(digits);
+      const std::string base = file.substr(file.rfind('/') + 1);
+      const std::string name = digits == kNearest ? "nearest/file/" + base
+                                                  : "file/" + base + "/" + std::to_string(digits);
       benchmark::RegisterBenchmark(name.c_str(),
                                    [=](benchmark::State& state) { run(state, texts, digits); });
     }

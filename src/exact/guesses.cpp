@@ -327,6 +327,116 @@ long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Inte
   return std::sqrt(sigma * approximate(p3, a * a));
 }
 
+namespace {
+
+// num / (den 2^e) for any e.
+long double approximate_scaled(const Integer& num, const Integer& den, long e) {
+  if (e >= 0) {
+    return approximate(num, den << static_cast<unsigned>(e));
+  }
+  return approximate(num << static_cast<unsigned>(-e), den);
+}
+
+// The digits that a sum keeps of terms `terms` in size where it is `result`.
+int kept_digits(long double terms, long double result) {
+  const long double ratio = terms / std::fabs(result);
+  if (!(ratio < std::numeric_limits<long double>::infinity())) {
+    return 0;
+  }
+  const long double lost = std::ceil(std::log10(std::max(ratio, 1.0L)));
+  return std::max(0, kGuessDigits - 2 - static_cast<int>(std::min(lost, 1.0L * kGuessDigits)));
+}
+
+}  // namespace
+
+namespace {
+
+// t^3 + p t + q, the depressed form in t = 2^k tau, with p / 4^k and q / 8^k
+// at most about 1 and one of them about 1; x = t + shift.
+struct Depressed {
+  long k = 0;
+  long double p = 0, q = 0, shift = 0;
+};
+
+Depressed depressed_of(const Integer& a, const Integer& b, const Integer& p3, const Integer& q3) {
+  const Integer p_den = 3 * a * a;
+  const Integer q_den = 27 * a * a * a;
+  const auto log2_of = [](const Integer& x) { return static_cast<long>(msb(abs(x))); };
+  Depressed out;
+  out.k = std::numeric_limits<long>::min();
+  if (p3.sign() != 0) {
+    out.k = (log2_of(p3) - log2_of(p_den)) / 2 + 1;
+  }
+  if (q3.sign() != 0) {
+    out.k = std::max(out.k, (log2_of(q3) - log2_of(q_den)) / 3 + 1);
+  }
+  out.p = approximate_scaled(p3, p_den, 2 * out.k);
+  out.q = approximate_scaled(q3, q_den, 3 * out.k);
+  out.shift = approximate(-b, 3 * a);
+  return out;
+}
+
+}  // namespace
+
+DepressedGuesses depressed_guesses(const Integer& a, const Integer& b, const Integer& p3,
+                                   const Integer& q3) {
+  if (p3.sign() == 0 && q3.sign() == 0) {
+    return {};
+  }
+  const Depressed e = depressed_of(a, b, p3, q3);
+  const long double p = e.p;
+  const long double q = e.q;
+  // Cardano's formula with the larger cube root, then Newton.
+  const long double h = std::sqrt(std::max(q * q / 4 + p * p * p / 27, 0.0L));
+  const long double w = std::cbrt(q > 0 ? -q / 2 - h : -q / 2 + h);
+  long double tau = w != 0 ? w - p / (3 * w) : 0.0L;
+  for (int step = 0; step < 3; ++step) {
+    const long double slope = 3 * tau * tau + p;
+    if (slope == 0) {
+      break;
+    }
+    tau -= ((tau * tau + p) * tau + q) / slope;
+  }
+  // v^2 = p + 3 t^2 / 4, as the pair's products give.
+  const long double v_squared = p + 3 * tau * tau / 4;
+  const long double t = std::ldexp(tau, static_cast<int>(e.k));
+  DepressedGuesses out;
+  out.r = e.shift + t;
+  out.u = e.shift - t / 2;
+  out.v = std::ldexp(std::sqrt(std::max(v_squared, 0.0L)), static_cast<int>(e.k));
+  out.r_digits = kept_digits(std::fabs(e.shift) + std::fabs(t), out.r);
+  out.u_digits = kept_digits(std::fabs(e.shift) + std::fabs(t) / 2, out.u);
+  out.v_digits = kept_digits(std::fabs(p) + 3 * tau * tau / 4, v_squared);
+  if (!std::isfinite(out.r) || !std::isfinite(out.u) || !std::isfinite(out.v)) {
+    return {};
+  }
+  return out;
+}
+
+std::array<long double, 3> depressed_three_real_guesses(const Integer& a, const Integer& b,
+                                                        const Integer& p3, const Integer& q3,
+                                                        std::array<int, 3>& digits) {
+  digits = {};
+  std::array<long double, 3> x{};
+  if (p3.sign() >= 0) {  // three distinct real roots have p < 0
+    return x;
+  }
+  const Depressed e = depressed_of(a, b, p3, q3);
+  const long double pi = 3.141592653589793238462643383279502884L;
+  const long double m = 2 * std::sqrt(-e.p / 3);
+  const long double angle = std::acos(std::clamp(3 * e.q / (e.p * m), -1.0L, 1.0L)) / 3;
+  for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
+    const long double t = std::ldexp(m * std::cos(angle - 2 * pi * k / 3), static_cast<int>(e.k));
+    x[static_cast<std::size_t>(2 - k)] = e.shift + t;
+  }
+  std::sort(x.begin(), x.end());
+  for (std::size_t i = 0; i < 3; ++i) {
+    const long double t = x[i] - e.shift;
+    digits[i] = std::isfinite(x[i]) ? kept_digits(std::fabs(e.shift) + std::fabs(t), x[i]) : 0;
+  }
+  return x;
+}
+
 long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
                                          const Integer& p3_cubed, const Integer& w0,
                                          long double v) {

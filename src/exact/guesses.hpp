@@ -65,6 +65,23 @@ int guess_digits(const Guesses& g, long double x);
 long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x);
 // The complex pair u +- iv beside the real root r of a cubic: {u, v}.
 std::pair<long double, long double> pair_guesses(const Guesses& g, long double r);
+// The real root r and the pair u +- iv of a cubic with one real root, from
+// its depressed form t^3 + p t + q with the exact p = p3 / (3a^2) and
+// q = q3 / (27a^3) (p3 = 3ac - b^2, q3 = 2b^3 - 9abc + 27a^2 d), and x =
+// t - b/(3a). Where the roots cluster about -b/(3a) far more tightly than
+// their size, the long double coefficients keep none of their spread, but
+// p and q do. Each guess with about how many significant digits it holds.
+struct DepressedGuesses {
+  long double r = 0, u = 0, v = 0;
+  int r_digits = 0, u_digits = 0, v_digits = 0;
+};
+DepressedGuesses depressed_guesses(const Integer& a, const Integer& b, const Integer& p3,
+                                   const Integer& q3);
+// The same for a cubic with three real roots, ascending, by the
+// trigonometric form; digits as above for each.
+std::array<long double, 3> depressed_three_real_guesses(const Integer& a, const Integer& b,
+                                                        const Integer& p3, const Integer& q3,
+                                                        std::array<int, 3>& digits);
 // v of the pair from the least root of the pair's W where that root is near
 // zero, else from the depressed cubic, given a, p3, p3^3 and w0 = 4 p3^3 + q3^2;
 // NaN where p3 = 0.
