@@ -315,7 +315,7 @@ TEST(Stream, SignalsEndTheOutputBetweenReports) {
   const std::string lines = repeated_lines("1 -6 11 -6\n", 5000);
   std::mt19937 random(20261225);
   for (const bool into_file : {true, false}) {
-    for (int run = 0; run < 40; ++run) {
+    for (std::size_t run = 0; run < 40; ++run) {
       const int signal = std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[run % 3];
       char path[] = "/tmp/cubic-signal-XXXXXX";
       const int file = mkstemp(path);
