@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 #include "process.hpp"
 #include "support/decimal_oracle.hpp"
+#include "support/exact_families.hpp"
 #include "support/hostile_decimals.hpp"
 #include "support/study_sets.hpp"
 
@@ -129,6 +132,30 @@ TEST_P(HostileDecimalTexts, ReportsMatchTheTypedDecimals) {
 
 INSTANTIATE_TEST_SUITE_P(Exact, HostileDecimalTexts, ::testing::ValuesIn(test::kHostileDecimalSets),
                          [](const auto& set) { return test::hostile_decimals_name(set.param); });
+
+// The slowest inputs found, whose guesses were poor: split double roots with
+// the constant near an exponent cap, typed with up to 17 digits, and
+// near-triple roots under the caps (tests/support/slowest_capped.txt).
+TEST(ExactDecimalRoots, SlowestFoundPrintTheirDigits) {
+  std::vector<CoefficientTexts> cubics = {
+      {"-1.6618e348", "2.18626408e279", "-7.19062255912e209", "4.40553075497931e-383"},
+      {"-1.6618e348", "6.6006696e254", "-6.5544649128e160", "7.1714e-393"},
+      {"1.7229e344", "-1.567839e295", "3.566833725e245", "-6e-380"},
+  };
+  for (const test::Texts& t : test::split_double_roots_at_caps(kHostileCubics, 612)) {
+    cubics.push_back(t);
+  }
+  std::ifstream file(CUBIC_SOURCE_DIR "/tests/support/slowest_capped.txt");
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    CoefficientTexts t;
+    if (fields >> t[0] >> t[1] >> t[2] >> t[3]) {
+      cubics.push_back(t);
+    }
+  }
+  ASSERT_EQ(cubics.size(), 3 + kHostileCubics + 5);
+  compare_set(cubics, 613, "slowest found");
+}
 
 // Texts at the ends of the double range and past them, each in a cubic where
 // it leads and one where it is the constant, at every digit count.

@@ -230,7 +230,7 @@ TEST(Library, ExactRootBeyondTheRangeIsInfinite) {
 
 // For the nearest-double roots: sqrt(2) rounds up, and its 17 digits
 // 1.4142135623730950 read back round down.
-TEST(Library, DISABLED_ExactRootsAreNearestNotReadBack) {
+TEST(Library, ExactRootsAreNearestNotReadBack) {
   const double p[4] = {1, 0, -2, 0};
   double r[6];
   int degree = 0;

@@ -315,9 +315,8 @@ TEST(Stream, SignalsEndTheOutputBetweenReports) {
   const std::string lines = repeated_lines("1 -6 11 -6\n", 5000);
   std::mt19937 random(20261225);
   for (const bool into_file : {true, false}) {
-    for (int run = 0; run < 40; ++run) {
-      const int signal =
-          std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[static_cast<std::size_t>(run % 3)];
+    for (std::size_t run = 0; run < 40; ++run) {
+      const int signal = std::array<int, 3>{SIGINT, SIGTERM, SIGHUP}[run % 3];
       char path[] = "/tmp/cubic-signal-XXXXXX";
       const int file = mkstemp(path);
       ASSERT_GE(file, 0);
@@ -373,9 +372,8 @@ TEST(Stream, SignalsEndTheProgramWhileAStalledReaderKeepsItWaiting) {
 // As any filter: a reader that stops early ends the program (SIGPIPE), which
 // the shell shows as 128 + the signal's number in cubic's own status.
 TEST(Stream, ClosedPipeEndsTheProgram) {
-  const std::string command = "bash -c \"yes '1 -6 11 -6' | head -n 200000 | " +
-                              test::shell_command_line(CUBIC_EXE) +
-                              " - | head -n 2 > /dev/null; exit \\${PIPESTATUS[2]}\"";
+  const std::string command = "bash -c \"yes '1 -6 11 -6' | head -n 200000 | '" CUBIC_EXE
+                              "' - | head -n 2 > /dev/null; exit \\${PIPESTATUS[2]}\"";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(128 + SIGPIPE, WEXITSTATUS(status));

@@ -7,6 +7,7 @@
 
 #include "binary64.hpp"
 #include "exact/exact.hpp"
+#include "exact/guesses.hpp"
 
 namespace cubic::exact {
 namespace {
@@ -190,6 +191,12 @@ Rational rational(const Dyadic& x) {
 
 Rational power_of_two(int exponent) { return rational({Integer(1), exponent}); }
 
+// value.compare(x), counted as a bisection step.
+int bisection_side(const Quantity& value, const Rational& x) {
+  count_work(&ExactWork::bisections);
+  return value.compare(x);
+}
+
 // Precondition: value > 0. A dyadic within 2^-bits of the value, by exact
 // bisection: first of the binary exponent, then of the digits. No floating
 // point: where the guess type has less range (under an emulator), this still works.
@@ -200,18 +207,18 @@ Dyadic bisected(const Quantity& value, Guess start, int bits) {
   if (usable(start)) {
     const int exponent = std::clamp(ilogb(start), -kBoundExponent, kBoundExponent);
     low = high = exponent;
-    for (int widen = 1; low > -kBoundExponent && value.compare(power_of_two(low)) <= 0;
+    for (int widen = 1; low > -kBoundExponent && bisection_side(value, power_of_two(low)) <= 0;
          widen *= 2) {
       low = std::max(exponent - widen, -kBoundExponent);
     }
-    for (int widen = 1; high < kBoundExponent && value.compare(power_of_two(high)) >= 0;
+    for (int widen = 1; high < kBoundExponent && bisection_side(value, power_of_two(high)) >= 0;
          widen *= 2) {
       high = std::min(exponent + widen, kBoundExponent);
     }
   }
   while (high - low > 1) {
     const int middle = low + (high - low) / 2;
-    const int side = value.compare(power_of_two(middle));
+    const int side = bisection_side(value, power_of_two(middle));
     if (side == 0) {
       return {Integer(1), middle};
     }
@@ -222,7 +229,7 @@ Dyadic bisected(const Quantity& value, Guess start, int bits) {
   Integer hi = lo.mantissa * 2;
   while (hi - lo.mantissa > 1) {
     Dyadic middle{(lo.mantissa + hi) >> 1, lo.exponent};
-    const int side = value.compare(rational(middle));
+    const int side = bisection_side(value, rational(middle));
     if (side == 0) {
       return middle;
     }
@@ -262,9 +269,11 @@ Cell exact_cell(const Dyadic& x, int digits) {
 
 // -1 if the value lies below the cell, +1 above it, 0 inside.
 int side_of_cell(const Quantity& value, const Cell& cell, int digits) {
+  count_work(&ExactWork::cell_tests);
   if (value.compare(lower_end(cell, digits)) < 0) {
     return -1;
   }
+  count_work(&ExactWork::cell_tests);
   // An exact tie at the upper end belongs above: away from zero.
   return value.compare(upper_end(cell, digits)) >= 0 ? 1 : 0;
 }

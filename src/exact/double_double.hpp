@@ -274,6 +274,10 @@ struct numeric_limits<cubic::exact::DoubleDouble> {
   static constexpr bool is_specialized = true;
   static constexpr bool is_iec559 = false;
   static constexpr int digits = 2 * std::numeric_limits<double>::digits;
+  // 2^(1 - digits), as for the binary types.
+  static cubic::exact::DoubleDouble epsilon() {
+    return ldexp(cubic::exact::DoubleDouble(1.0), 1 - digits);
+  }
   static cubic::exact::DoubleDouble infinity() { return std::numeric_limits<double>::infinity(); }
   static cubic::exact::DoubleDouble quiet_NaN() { return std::numeric_limits<double>::quiet_NaN(); }
 };

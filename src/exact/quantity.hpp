@@ -57,10 +57,24 @@ using SquareRootQuantity = RationalRoot<2>;
 // Takes an Integer, so that an arithmetic expression is evaluated first.
 inline int sign_of(const Integer& value) { return value.sign(); }
 
+// k where den = 2^k, else -1: the midpoints between doubles have such
+// denominators, and multiplying by their powers is a shift.
+inline long power_of_two_exponent(const Integer& den) {
+  const auto top = msb(den);
+  return lsb(den) == top ? static_cast<long>(top) : -1;
+}
+
 // The sign of c[0] x^n + ... + c[n] at x = num / den: of the sum of
 // c[i] num^(n-i) den^i, since den > 0.
 inline int sign_at(const std::vector<Integer>& c, const Rational& x) {
   Integer sum = c[0];
+  const long shift = power_of_two_exponent(x.den);
+  if (shift >= 0) {
+    for (std::size_t i = 1; i < c.size(); ++i) {
+      sum = sum * x.num + (c[i] << static_cast<unsigned>(shift * static_cast<long>(i)));
+    }
+    return sign_of(sum);
+  }
   Integer den_power = 1;
   for (std::size_t i = 1; i < c.size(); ++i) {
     den_power *= x.den;
@@ -82,12 +96,16 @@ struct Pieces {
   // between the critical points and (3 a x + b)^2 = b^2 - 3 a c at them.
   int piece_of(const Rational& x) const {
     assert(count != 3 || (c.size() == 4 && critical.sign() > 0));
+    const long shift = power_of_two_exponent(x.den);
+    const auto times_den = [&](const Integer& v) {
+      return shift >= 0 ? Integer(v << static_cast<unsigned>(shift)) : Integer(v * x.den);
+    };
     if (count == 2) {
-      return sign_of(2 * c[0] * x.num + c[1] * x.den) <= 0 ? 0 : 1;
+      return sign_of(2 * c[0] * x.num + times_den(c[1])) <= 0 ? 0 : 1;
     }
     if (count == 3) {
-      const Integer t = 3 * c[0] * x.num + c[1] * x.den;
-      if (t * t < critical * x.den * x.den) {
+      const Integer t = 3 * c[0] * x.num + times_den(c[1]);
+      if (t * t < times_den(times_den(critical))) {
         return 1;
       }
       return sign_of(t) <= 0 ? 0 : 2;
@@ -193,6 +211,14 @@ class PairImaginaryPart final : public Quantity {
       return 1;
     }
     const Integer s = a_squared_ * x.num * x.num;
+    const long shift = power_of_two_exponent(x.den);
+    if (shift >= 0) {
+      const auto k = static_cast<unsigned>(shift);
+      const Integer w =
+          ((-1728 * s + (square_term_ << (2 * k))) * s + (linear_term_ << (4 * k))) * s +
+          (constant_ << (6 * k));
+      return sign_of(w);
+    }
     const Integer m2 = x.den * x.den;
     const Integer m4 = m2 * m2;
     const Integer w =

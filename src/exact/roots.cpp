@@ -98,25 +98,47 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   }
   if (minus_discriminant.sign() < 0) {
     const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3, g});
-    const std::array<Guess, 3> guess = three_real_guesses(g);
+    std::array<Guess, 3> guess = three_real_guesses(g);
+    std::array<int, 3> digits{};
+    for (std::size_t i = 0; i < 3; ++i) {
+      digits[i] = isnan(guess[i]) ? 0 : guess_digits(g, guess[i]);
+    }
+    if (*std::min_element(digits.begin(), digits.end()) < kGuessDigits - kNearRootDigits) {
+      // Clustered roots: the depressed form's guesses where they hold more.
+      std::array<int, 3> depressed_digits{};
+      const std::array<Guess, 3> depressed =
+          depressed_three_real_guesses(a, b, p3, q3, depressed_digits);
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (depressed_digits[i] > digits[i]) {
+          guess[i] = depressed[i];
+        }
+      }
+    }
     for (int piece = 0; piece < 3; ++piece) {
       out.push_back(real_root(
           std::make_shared<PieceRoot>(pieces, piece, guess[static_cast<std::size_t>(piece)])));
     }
     return;
   }
-  // The pair's guesses come from r: refined where it is ill-conditioned.
+  // The pair's guesses come from r: refined where it is ill-conditioned,
+  // from the depressed form's guesses where the roots cluster and those hold more.
   Guess r = one_real_guess(g);
   int r_digits = guess_digits(g, r);
+  DepressedGuesses depressed;
   if (r_digits < kGuessDigits - kNearRootDigits) {
-    r = refined_guess(c, g, r);
+    depressed = depressed_guesses(a, b, p3, q3);
+    r = refined_guess(c, g, depressed.r_digits > r_digits ? depressed.r : r);
     r_digits = kGuessDigits;
   }
   const auto root =
       std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}, g}), 0, r);
-  const auto [u_guess, v_guess] = pair_guesses(g, r);
-  const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess,
-                                                r_digits - lost_digits(fabs(r), 2 * fabs(u_guess)));
+  auto [u_guess, v_guess] = pair_guesses(g, r);
+  int u_digits = r_digits - lost_digits(fabs(r), 2 * fabs(u_guess));
+  if (depressed.u_digits > u_digits) {
+    u_guess = depressed.u;
+    u_digits = depressed.u_digits;
+  }
+  const auto u = std::make_shared<PairRealPart>(root, a, b, u_guess, u_digits);
   std::shared_ptr<const Quantity> v;
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
@@ -124,10 +146,14 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
     const Guess from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
     const bool by_w = !isnan(from_w);
     const Guess modulus_squared = u_guess * u_guess + v_guess * v_guess;
-    const int v_digits =
-        by_w ? kGuessDigits : r_digits - lost_digits(modulus_squared, v_guess * v_guess);
+    int v_digits = by_w ? kGuessDigits : r_digits - lost_digits(modulus_squared, v_guess * v_guess);
+    Guess v_start = by_w ? from_w : v_guess;
+    if (depressed.v_digits > v_digits) {  // the products of clustered roots cancel
+      v_start = depressed.v;
+      v_digits = depressed.v_digits;
+    }
     v = std::make_shared<PairImaginaryPart>(a, p3, p3_squared, p3_cubed, minus_discriminant,
-                                            by_w ? from_w : v_guess, v_digits);
+                                            v_start, v_digits);
   }
   out.push_back(real_root(root));
   out.push_back({u, v, false});
