@@ -179,6 +179,28 @@ class DoubleDouble {
   friend DoubleDouble cos(const DoubleDouble& x) {
     return DoubleDouble(std::cos(static_cast<double>(x)));
   }
+  // asinh x = ln(2|x|) with x's sign beyond the doubles, where 1/x^2 is nothing.
+  friend DoubleDouble asinh(const DoubleDouble& x) {
+    if (x.exponent_ < 500) {
+      return DoubleDouble(std::asinh(static_cast<double>(x)));
+    }
+    const double ln = std::log(std::fabs(x.hi_ + x.lo_)) + (x.exponent_ + 1) * 0.6931471805599453;
+    return DoubleDouble(std::copysign(ln, x.hi_));
+  }
+  // sinh y = e^|y| / 2 with y's sign where the double overflows, its exponent kept apart.
+  friend DoubleDouble sinh(const DoubleDouble& x) {
+    const double y = static_cast<double>(x);
+    if (!(std::fabs(y) >= 700) || !std::isfinite(y)) {
+      return DoubleDouble(std::sinh(y));
+    }
+    const double power = std::fabs(y) / 0.6931471805599453 - 1;
+    if (power > 2e9) {  // beyond the exponent's int
+      return DoubleDouble(std::copysign(std::numeric_limits<double>::infinity(), y));
+    }
+    const double whole = std::floor(power);
+    const DoubleDouble out = ldexp(DoubleDouble(std::exp2(power - whole)), static_cast<int>(whole));
+    return y < 0 ? -out : out;
+  }
   friend DoubleDouble log10(const DoubleDouble& x) {
     if (x.hi_ <= 0 || !x.finite()) {
       return DoubleDouble(std::log10(x.hi_));

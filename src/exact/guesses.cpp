@@ -306,7 +306,7 @@ Guess depressed_pair_imaginary(const Integer& a, const Integer& p3, const Intege
   const Guess ratio = q / (2 * p * root_p);
   // |y_r|: where p^3 dominates, 2 sqrt(p) sinh(asinh(ratio) / 3); where q3^2
   // does, Cardano's t - p/t, whose terms then differ by more than half.
-  Guess y = 2 * root_p * std::sinh(std::asinh(ratio) / 3);
+  Guess y = 2 * root_p * sinh(asinh(ratio) / 3);
   if (!(ratio <= 1)) {
     const Guess t = cbrt(q / 2 + sqrt(q * q / 4 + p * p * p));
     y = t - p / t;

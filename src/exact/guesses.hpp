@@ -27,6 +27,7 @@ using Guess = DoubleDouble;
 #endif
 // The guess type's functions, found for long double and DoubleDouble alike.
 using std::acos;
+using std::asinh;
 using std::cbrt;
 using std::ceil;
 using std::copysign;
@@ -39,6 +40,7 @@ using std::isnan;
 using std::ldexp;
 using std::llround;
 using std::log10;
+using std::sinh;
 using std::sqrt;
 
 // The guess type's significant bits, and the decimal digits it holds at best:
