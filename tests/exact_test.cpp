@@ -14,6 +14,7 @@
 #include "exact/digits.hpp"
 #include "support/decimal_text.hpp"
 #include "support/exact_lines.hpp"
+#include "support/guess.hpp"
 #include "support/study_sets.hpp"
 
 namespace cubic::exact {
@@ -105,20 +106,10 @@ TEST(CertifiedText, SquareRoots) {
 
 // An exact rational with a wrong guess, as an emulator that runs long double
 // at double precision, or a long double without a matching log10l, gives.
-// A long double as the guess type, its range kept.
-Guess as_guess(long double x) {
-  if constexpr (std::is_same_v<Guess, long double>) {
-    return x;
-  } else {
-    int e = 0;
-    const long double fraction = std::frexp(x, &e);
-    return ldexp(static_cast<Guess>(static_cast<double>(fraction)), e);
-  }
-}
-
 class BadlyGuessed final : public Quantity {
  public:
-  BadlyGuessed(const Rational& value, long double guess) : value_(value), guess_(as_guess(guess)) {}
+  BadlyGuessed(const Rational& value, long double guess)
+      : value_(value), guess_(test::as_guess(guess)) {}
   int compare(const Rational& x) const override { return value_.compare(x); }
   Guess guess() const override { return guess_; }
 
