@@ -437,7 +437,7 @@ void write_long_digits(std::uint64_t value, char* out, int count) {
 
 // Room for every layout of up to 17 digits, and for the fixed-size copies
 // that lay them out: a digit copy reads and writes 17 bytes whatever the count.
-constexpr std::size_t kLayoutDigits = 2 * kMaxSignificantDigits;
+constexpr std::size_t kLayoutDigits = 2 * std::size_t{kMaxSignificantDigits};
 constexpr std::size_t kLayoutText = 64;
 constexpr int kMaxShortExponent = 999;
 
