@@ -500,14 +500,16 @@ char* write_positive(char* out, double magnitude, int digits) {
   if (!rounded.certain) {
     return write_decimal_digits(out, round_to_digits(magnitude, digits), digits);
   }
-  std::uint64_t value = rounded.value;
+  char digit[kLayoutDigits] = {};
+  if (digits == kDefaultDigits) {  // the usual count, unrolled
+    write_digits(static_cast<std::uint32_t>(rounded.value), digit, kDefaultDigits);
+  } else {
+    write_long_digits(rounded.value, digit, digits);
+  }
   int significant = digits;
-  while (value % 10 == 0) {  // 1.50000 -> 1.5; value >= 10^(digits - 1)
-    value /= 10;
+  while (digit[significant - 1] == '0') {  // 1.50000 -> 1.5; the first digit is not 0
     --significant;
   }
-  char digit[kLayoutDigits] = {};
-  write_long_digits(value, digit, significant);
   char text[kLayoutText] = {};
   const std::size_t length = lay_out(text, digit, significant, rounded.exponent, digits);
   assert(length <= kMaxNumberText - 1);
