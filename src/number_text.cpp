@@ -258,7 +258,7 @@ FirstRounding first_rounding_by_integers(std::uint64_t mantissa, int binary_expo
 FirstRounding first_rounding(double magnitude, int needed) {
   assert(std::isfinite(magnitude) && magnitude > 0 && needed >= 1 &&
          needed <= kFirstRoundingDigits);
-  // Most coefficients and roots lie here.
+  // Most of the numbers that come this way lie here.
   const int biased = binary64::biased_exponent(magnitude);
   const int top_bit = biased - kExponentBias;
   if (top_bit >= kIntegerPathMinExponent && top_bit < kIntegerPathEndExponent) {
@@ -377,8 +377,8 @@ struct RoundedInteger {
 // Precondition: magnitude finite, positive; 1 <= digits <= 17.
 // The two roundings at once: with y = magnitude 10^k in [10^(N-1), 10^N),
 // from one product of its 53-bit mantissa with a 64-bit power of ten, the
-// result is floor(y + c) for the c above, unless y + c lies within the
-// product's error of an integer.
+// digits are floor(y), plus one where y's fraction reaches the point above;
+// certain unless the fraction lies within the product's error of that point.
 RoundedInteger round_by_one_product(double magnitude, int digits) {
   assert(std::isfinite(magnitude) && magnitude > 0 && digits >= 1 &&
          digits <= kMaxSignificantDigits);
