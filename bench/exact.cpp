@@ -23,8 +23,8 @@
 #include "exact/exact.hpp"
 #include "exact/nearest.hpp"
 #include "support/decimal_text.hpp"
-#include "support/exact_lines.hpp"
 #include "support/exact_families.hpp"
+#include "support/exact_lines.hpp"
 #include "support/study_sets.hpp"
 
 namespace {
