@@ -259,7 +259,7 @@ FirstRounding first_rounding_by_integers(std::uint64_t mantissa, int binary_expo
 FirstRounding first_rounding(double magnitude, int needed) {
   assert(std::isfinite(magnitude) && magnitude > 0 && needed >= 1 &&
          needed <= kFirstRoundingDigits);
-  // Most coefficients and roots lie here.
+  // Most of the numbers that come this way lie here.
   const int biased = binary64::biased_exponent(magnitude);
   const int top_bit = biased - kExponentBias;
   if (top_bit >= kIntegerPathMinExponent && top_bit < kIntegerPathEndExponent) {
@@ -297,69 +297,247 @@ DecimalDigits round_to_digits(double magnitude, int count) {
   return out;
 }
 
+// 10^k as a 64-bit significand, truncated, times a power of two, for every k
+// that the direct rounding below scales a double by.
+constexpr int kMinPower = -310;
+constexpr int kMaxPower = 342;
+
+struct PowerOfTen {
+  std::uint64_t significand;  // top bit set
+  int binary_exponent;
+};
+
+// Built by multiplying and dividing by ten in 125 bits, truncating at each
+// step, so that every significand is below the true one by less than 2^-62
+// of it.
+struct PowerTable {
+  PowerOfTen power[kMaxPower - kMinPower + 1];
+  constexpr PowerTable() : power() {
+    constexpr int kWorkingBits = 125;
+    constexpr int kDroppedBits = kWorkingBits - 64;
+    constexpr Wide kLow = Wide{1} << (kWorkingBits - 1);
+    Wide up = kLow;
+    int up_exponent = 1 - kWorkingBits;
+    Wide down = kLow;
+    int down_exponent = 1 - kWorkingBits;
+    for (int k = 0; k <= kMaxPower || -k >= kMinPower; ++k) {
+      if (k <= kMaxPower) {
+        power[k - kMinPower] = {static_cast<std::uint64_t>(up >> kDroppedBits),
+                                up_exponent + kDroppedBits};
+      }
+      if (-k >= kMinPower) {
+        power[-k - kMinPower] = {static_cast<std::uint64_t>(down >> kDroppedBits),
+                                 down_exponent + kDroppedBits};
+      }
+      up *= 5;  // times ten: five and one more in the exponent
+      ++up_exponent;
+      while (up >= (kLow << 1)) {
+        up >>= 1;
+        ++up_exponent;
+      }
+      int shift = 0;  // over ten: the quotient by five of down 2^shift
+      while ((down << shift) < 5 * kLow) {
+        ++shift;
+      }
+      down = (down << shift) / 5;
+      down_exponent -= shift + 1;
+    }
+  }
+  const PowerOfTen& at(int k) const {
+    assert(k >= kMinPower && k <= kMaxPower);
+    return power[k - kMinPower];
+  }
+};
+constexpr PowerTable kPowerTable;
+
+// Where the fraction of y = x 10^k starts rounding y up, in units of 2^-64,
+// for each digit count N: at N digits the 17 digits first round x half up at
+// a unit u = 10^(17 - N) of y's last place, and then those half up, so y goes
+// up from y's fraction 1/2 - 1/(2u) on; at 17 digits from 1/2.
+struct RoundUpFractions {
+  std::uint64_t from[kMaxSignificantDigits + 1];
+  constexpr RoundUpFractions() : from() {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+    for (int digits = 1; digits <= kMaxSignificantDigits; ++digits) {
+      const int places = kMaxSignificantDigits - digits;
+      from[digits] = places == 0
+                         ? kHalf
+                         : kHalf - static_cast<std::uint64_t>(kHalf / kPowersOfTen.value[places]);
+    }
+  }
+};
+constexpr RoundUpFractions kRoundUpFractions;
+
+// A value's `digits` significant digits as an integer, value 10^(exponent - digits + 1).
+struct RoundedInteger {
+  std::uint64_t value;
+  int exponent;
+  bool certain;  // false where the 64-bit powers leave the rounding in doubt
+};
+
+// Precondition: magnitude finite, positive; 1 <= digits <= 17.
+// The two roundings at once: with y = magnitude 10^k in [10^(N-1), 10^N),
+// from one product of its 53-bit mantissa with a 64-bit power of ten, the
+// digits are floor(y), plus one where y's fraction reaches the point above;
+// certain unless the fraction lies within the product's error of that point.
+RoundedInteger round_by_one_product(double magnitude, int digits) {
+  assert(std::isfinite(magnitude) && magnitude > 0 && digits >= 1 &&
+         digits <= kMaxSignificantDigits);
+  const int biased = binary64::biased_exponent(magnitude);
+  std::uint64_t mantissa = binary64::bits_of(magnitude) & kMantissaMask;
+  int binary_exponent = 0;  // magnitude = mantissa 2^binary_exponent, mantissa in [2^52, 2^53)
+  if (biased != 0) {
+    mantissa |= kHiddenBit;
+    binary_exponent = biased - kExponentBias - kMantissaBits;
+  } else {
+    const int shift = __builtin_clzll(mantissa) - (63 - kMantissaBits);
+    mantissa <<= shift;
+    binary_exponent = 1 - kExponentBias - kMantissaBits - shift;
+  }
+  // magnitude lies in [10^exponent, 10^(exponent + 2)).
+  int exponent = binary64::floor_log10_pow2(binary_exponent + kMantissaBits);
+  const std::uint64_t end = static_cast<std::uint64_t>(kPowersOfTen.value[digits]);
+  Wide product = 0;
+  int shift = 0;  // y = product 2^-shift
+  std::uint64_t whole = 0;
+  for (;;) {
+    const PowerOfTen& power = kPowerTable.at(digits - 1 - exponent);
+    product = Wide{mantissa} * power.significand;
+    shift = -(binary_exponent + power.binary_exponent);
+    assert(shift > 64 - 10 && shift < 128);
+    whole = static_cast<std::uint64_t>(product >> shift);
+    if (whole < end) {
+      break;
+    }
+    ++exponent;  // once at most
+  }
+  const auto fraction = static_cast<std::uint64_t>((product << (128 - shift)) >> 64);
+  const std::uint64_t from = kRoundUpFractions.from[digits];
+  // The powers' error, below 2^-62 of y, and a unit each for the truncated
+  // fraction and threshold.
+  const std::uint64_t margin = 8 * (whole + 1) + 8;
+  const std::uint64_t distance = fraction >= from ? fraction - from : from - fraction;
+  RoundedInteger out{whole + (fraction >= from ? 1 : 0), exponent, distance >= margin};
+  if (out.value == end) {  // 999999.7 -> 1000000 -> 100000, one place up
+    out.value /= 10;
+    ++out.exponent;
+  }
+  return out;
+}
+
+// Writes the last `count` digits of value (value < 10^count, count <= 17).
+void write_long_digits(std::uint64_t value, char* out, int count) {
+  constexpr std::uint64_t kTenTo8 = 100'000'000;
+  if (count <= 9) {
+    write_digits(static_cast<std::uint32_t>(value), out, count);
+    return;
+  }
+  write_digits(static_cast<std::uint32_t>(value / kTenTo8), out, count - 8);
+  write_digits(static_cast<std::uint32_t>(value % kTenTo8), out + count - 8, 8);
+}
+
+// Room for every layout of up to 17 digits, and for the fixed-size copies
+// that lay them out: a digit copy reads and writes 17 bytes whatever the count.
+constexpr std::size_t kLayoutDigits = 2 * std::size_t{kMaxSignificantDigits};
+constexpr std::size_t kLayoutText = 64;
+constexpr int kMaxShortExponent = 999;
+
+void put_digits(char* out, const char* digit) { std::memcpy(out, digit, kMaxSignificantDigits); }
+
 // Fixed form for 10^-4 <= |x| < 10^digits: with six digits 1.23457e5 ->
 // 123457 and 1.23457e-4 -> 0.000123457, but 1e6 -> 1e+006.
 bool use_fixed(int exponent, int digits) {
   return exponent >= kFixedExponentMin && exponent < digits;
 }
 
-// Drops zeros after the point, and the point if nothing follows it:
-// 1.50000 -> 1.5, 1.00000 -> 1. Precondition: [begin, end) holds a point.
-char* trim_fraction(const char* begin, char* end) {
-  assert(std::find(begin, static_cast<const char*>(end), '.') != end);
-  while (end > begin && end[-1] == '0') {
-    --end;
-  }
-  if (end > begin && end[-1] == '.') {
-    --end;
-  }
-  return end;
-}
-
-// 1.23457 * 10^2 -> 123.457; 1.5 * 10^-3 -> 0.0015.
-char* write_fixed(char* out, const DecimalDigits& digits) {
-  char* const start = out;
-  if (digits.exponent < 0) {
-    *out++ = '0';
-    *out++ = '.';
-    for (int i = -1; i > digits.exponent; --i) {
+// Lays out d0.d1d2... 10^exponent, its `significant` digits without the zeros
+// after the last nonzero one, at text (kLayoutText bytes) as printed with
+// `digits` digits: 123.457, 0.0015, 100000, 1.5e+006, 4.94066e-324, 1e+631.
+// `digit` holds kLayoutDigits bytes. Returns the length.
+std::size_t lay_out(char* text, const char* digit, int significant, int exponent, int digits) {
+  char* out = text;
+  if (use_fixed(exponent, digits)) {
+    if (exponent < 0) {  // 0.000ddd
       *out++ = '0';
+      *out++ = '.';
+      for (int i = -1; i > exponent; --i) {
+        *out++ = '0';
+      }
+      put_digits(out, digit);
+      return static_cast<std::size_t>(out - text + significant);
     }
-    std::memcpy(out, digits.digit, static_cast<std::size_t>(digits.count));
-    return trim_fraction(start, out + digits.count);
+    const int integer_digits = exponent + 1;  // ddd.ddd, or ddd000
+    put_digits(out, digit);
+    if (significant <= integer_digits) {
+      std::memset(out + significant, '0', kMaxSignificantDigits);
+      return static_cast<std::size_t>(integer_digits);
+    }
+    out += integer_digits;
+    *out++ = '.';
+    put_digits(out, digit + integer_digits);
+    return static_cast<std::size_t>(out - text + significant - integer_digits);
   }
-  const int integer_digits = digits.exponent + 1;
-  std::memcpy(out, digits.digit, static_cast<std::size_t>(integer_digits));
-  out += integer_digits;
-  *out++ = '.';
-  const int fraction_digits = digits.count - integer_digits;
-  std::memcpy(out, digits.digit + integer_digits, static_cast<std::size_t>(fraction_digits));
-  return trim_fraction(start, out + fraction_digits);
+  *out++ = digit[0];  // d.ddde+XXX
+  if (significant > 1) {
+    *out++ = '.';
+    put_digits(out, digit + 1);
+    out += significant - 1;
+  }
+  *out++ = 'e';
+  *out++ = exponent < 0 ? '-' : '+';
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude <= kMaxShortExponent) {
+    out[0] = static_cast<char>('0' + magnitude / 100);
+    write_digits(static_cast<std::uint32_t>(magnitude % 100), out + 1, 2);
+    return static_cast<std::size_t>(out + kMinExponentDigits - text);
+  }
+  return static_cast<std::size_t>(std::to_chars(out, text + kLayoutText, magnitude).ptr - text);
 }
 
-// 1.5 * 10^6 -> 1.5e+006; 1 * 10^-5 -> 1e-005; 4.94066 * 10^-324 -> 4.94066e-324.
-char* write_exponent_form(char* out, const DecimalDigits& digits) {
-  char* const start = out;
-  *out++ = digits.digit[0];
-  *out++ = '.';
-  std::memcpy(out, digits.digit + 1, static_cast<std::size_t>(digits.count - 1));
-  out = trim_fraction(start, out + digits.count - 1);
-  *out++ = 'e';
-  *out++ = digits.exponent < 0 ? '-' : '+';
-  const int magnitude = digits.exponent < 0 ? -digits.exponent : digits.exponent;
-  char exponent_digits[8];
-  const char* const exponent_end =
-      std::to_chars(exponent_digits, exponent_digits + sizeof exponent_digits, magnitude).ptr;
-  for (auto length = exponent_end - exponent_digits; length < kMinExponentDigits; ++length) {
-    *out++ = '0';
+// The two roundings at once where the product is certain; otherwise the 17
+// digits first and those to `digits`.
+char* write_positive(char* out, double magnitude, int digits) {
+  const RoundedInteger rounded = round_by_one_product(magnitude, digits);
+  if (!rounded.certain) {
+    return write_decimal_digits(out, round_to_digits(magnitude, digits), digits);
   }
-  std::memcpy(out, exponent_digits, static_cast<std::size_t>(exponent_end - exponent_digits));
-  return out + (exponent_end - exponent_digits);
+  char digit[kLayoutDigits] = {};
+  if (digits == kDefaultDigits) {  // the usual count, unrolled
+    write_digits(static_cast<std::uint32_t>(rounded.value), digit, kDefaultDigits);
+  } else {
+    write_long_digits(rounded.value, digit, digits);
+  }
+  int significant = digits;
+  while (digit[significant - 1] == '0') {  // 1.50000 -> 1.5; the first digit is not 0
+    --significant;
+  }
+  char text[kLayoutText] = {};
+  const std::size_t length = lay_out(text, digit, significant, rounded.exponent, digits);
+  assert(length <= kMaxNumberText - 1);
+  // One copy of the whole room, which the caller provides.
+  std::memcpy(out, text, kMaxNumberText - 1);
+  return out + length;
 }
 
 }  // namespace
 
 char* write_number_text(char* out, double value, int digits) {
+  const std::uint64_t bits = binary64::bits_of(value);
+  if ((bits & kExponentMask) == kExponentMask) {
+    return write_nonfinite(out, bits);
+  }
+  if ((bits & kSignMask) != 0) {
+    *out++ = '-';
+  }
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) {
+    *out++ = '0';
+    return out;
+  }
+  return write_positive(out, magnitude, digits);
+}
+
+char* write_number_text_seventeen_first(char* out, double value, int digits) {
   const std::uint64_t bits = binary64::bits_of(value);
   if ((bits & kExponentMask) == kExponentMask) {
     return write_nonfinite(out, bits);
@@ -378,8 +556,16 @@ char* write_number_text(char* out, double value, int digits) {
 char* write_decimal_digits(char* out, const DecimalDigits& rounded, int digits) {
   assert(rounded.count == digits && digits >= 1 && digits <= kMaxSignificantDigits &&
          rounded.digit[0] >= '1' && rounded.digit[0] <= '9');
-  return use_fixed(rounded.exponent, digits) ? write_fixed(out, rounded)
-                                             : write_exponent_form(out, rounded);
+  int significant = digits;
+  while (rounded.digit[significant - 1] == '0') {
+    --significant;
+  }
+  char digit[kLayoutDigits] = {};
+  std::memcpy(digit, rounded.digit, static_cast<std::size_t>(significant));
+  char text[kLayoutText];
+  const std::size_t length = lay_out(text, digit, significant, rounded.exponent, digits);
+  std::memcpy(out, text, length);
+  return out + length;
 }
 
 char* write_complex_text(char* out, std::complex<double> z, int digits) {

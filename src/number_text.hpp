@@ -28,9 +28,14 @@ struct DecimalDigits {
 };
 
 // Writes the text of value with 1 <= digits <= 17 significant digits at out,
-// which has room for kMaxNumberText characters, and returns the end of what
-// it wrote. No terminator is added.
+// which has room for kMaxNumberText characters, and returns the end of the
+// text. The bytes of that room past the end may be overwritten too, as the
+// text is copied in at one size. No terminator is added.
 char* write_number_text(char* out, double value, int digits = kDefaultDigits);
+// The same text by the general way, which write_number_text takes only where
+// its one product with a power of ten leaves the rounding in doubt: the 17
+// digits first, by integers or the library, then those to `digits`.
+char* write_number_text_seventeen_first(char* out, double value, int digits = kDefaultDigits);
 // "(" + number_text(re) + "," + number_text(im) + ")" at out, which has room
 // for kMaxComplexText characters.
 char* write_complex_text(char* out, std::complex<double> z, int digits = kDefaultDigits);

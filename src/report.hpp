@@ -43,11 +43,11 @@ inline char* put(char* out, std::string_view text) {
 // (i = 0 to 3), each returning the end of what it wrote.
 template <typename WriteNumber>
 char* write_equation_layout(char* out, WriteNumber&& write_number) {
-  for (int i = 0; i < 4; ++i) {
-    out = write_number(out, i);
-    out = layout::put(out, layout::kAfterCoefficient[i]);
-  }
-  return out;
+  // Spelled out, so that each literal is a copy of a size known here.
+  out = layout::put(write_number(out, 0), layout::kAfterCoefficient[0]);
+  out = layout::put(write_number(out, 1), layout::kAfterCoefficient[1]);
+  out = layout::put(write_number(out, 2), layout::kAfterCoefficient[2]);
+  return layout::put(write_number(out, 3), layout::kAfterCoefficient[3]);
 }
 
 // ... and the root line "x1=(-0.5,0.866025)\n" of root `index` (0 to 2)

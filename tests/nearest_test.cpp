@@ -466,7 +466,8 @@ TEST(NearestRoots, AnyGuessGivesTheNearestDouble) {
       Integer den(v[1]);
       std::string num_text = v[0];
       std::string den_text = v[1];
-      const Integer power = boost::multiprecision::pow(Integer(10), std::abs(scale));
+      const Integer power =
+          boost::multiprecision::pow(Integer(10), static_cast<unsigned>(std::abs(scale)));
       (scale >= 0 ? num : den) *= power;
       (scale >= 0 ? num_text : den_text) +=
           std::string(static_cast<std::size_t>(std::abs(scale)), '0');

@@ -128,6 +128,62 @@ TEST(NumberText, CarryIntoTheNextDecade) {
       kMaxSignificantDigits);
 }
 
+// Exact bit patterns on both sides of where the text changes, at the digit
+// counts where they do: ties of the two roundings beyond the range of the
+// integers, carries into the next decade and into the other form, the
+// switches at 10^-5 and 10^N, subnormals and the largest double. The sign
+// only adds a "-".
+TEST(NumberText, TiesCarriesAndSwitchesByBitPattern) {
+  struct Case {
+    std::uint64_t bits;
+    int digits;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {0x166E3D6D5271E6BF, 6, "1.23457e-200"},  // 1.2345649999999999...e-200, 1.234565 at 17
+      {0x166E3D6D5271E6BE, 6, "1.23456e-200"},  // 1.2345649999999998e-200
+      {0x7E3D7EE436465F8D, 6, "1.23457e+300"},  // 1.234565e+300 at 17
+      {0x2B617F7CBC1014D3, 6, "1e-099"},        // 9.9999950000000008e-100
+      {0x2B617F7CBC1014D2, 6, "9.99999e-100"},  // 9.9999949999999987e-100
+      {0x0000B8156C60C8C8, 6, "1e-309"},        // 9.9999950000000017e-310, subnormal
+      {0x0000B8156C60C8C7, 6, "9.99999e-310"},  // 9.9999949999999523e-310
+      {0x000016B9F157365A, 6, "1.23457e-310"},  // 1.2345650000000003e-310
+      {0x000016B9F1573659, 6, "1.23456e-310"},  // 1.2345649999999509e-310
+      {0x408F3C0000000000, 3, "1e+003"},        // 999.5
+      {0x408F3BFFFFFFFFFF, 3, "999"},           // 999.49999999999989
+      {0x4023000000000000, 1, "1e+001"},        // 9.5
+      {0x4022FFFFFFFFFFFF, 1, "9"},             // 9.4999999999999982
+      {0x3F18E757928E0C9E, 1, "0.0001"},        // 0.000095: up into the fixed form
+      {0x3F18E755DAC00F00, 1, "9e-005"},        // 0.0000949999
+      {0x3F164840E1719F80, 1, "9e-005"},        // 8.5e-5
+      {0x3F0A36E2EB1C432C, 1, "5e-005"},        // 4.9999999999999996e-5
+      {0x3F1A36E2EB1C432C, 17, "9.9999999999999991e-005"},
+      {0x3F1A36E2EB1C432D, 17, "0.0001"},
+      {0x4376345785D89FFF, 17, "99999999999999984"},  // the last integer below 10^17
+      {0x4376345785D8A000, 17, "1e+017"},
+      {0x4341C37937E08000, 17, "10000000000000000"},
+      {0x4341C37937E07FFF, 16, "9999999999999998"},
+      {0x416312CF60000000, 6, "1e+007"},  // 9999995
+      {0x44B52D02C7E14AF6, 6, "1e+023"},  // 9.99999999999999916e+22
+      {0x44B52D02C7E14AF6, 17, "9.9999999999999992e+022"},
+      {0x0000000000000001, 1, "5e-324"},
+      {0x0000000000000001, 17, "4.9406564584124654e-324"},
+      {0x0000000000000002, 3, "9.88e-324"},
+      {0x00000000000013C4, 2, "2.5e-320"},
+      {0x000FFFFFFFFFFFFF, 17, "2.2250738585072009e-308"},  // the largest subnormal
+      {0x0010000000000000, 17, "2.2250738585072014e-308"},
+      {0x7FEFFFFFFFFFFFFF, 1, "2e+308"},
+      {0x7FEFFFFFFFFFFFFF, 16, "1.797693134862316e+308"},
+      {0x0000000000000000, 17, "0"},
+  };
+  for (const Case& row : cases) {
+    const double value = from_bits(row.bits);
+    EXPECT_EQ(row.text, number_text(value, row.digits)) << std::hex << row.bits;
+    EXPECT_EQ(std::string("-") + row.text, number_text(-value, row.digits)) << std::hex << row.bits;
+    EXPECT_EQ(test::reference_text(value, row.digits), row.text) << std::hex << row.bits;
+  }
+}
+
 TEST(NumberText, Zeros) {
   expect_texts({
       {0.0, "0"},
@@ -344,6 +400,57 @@ TEST(NumberText, PropertyTiesRoundAwayFromZero) {
     const double value = negative ? -tie.value : tie.value;
     ASSERT_EQ(test::reference_layout(negative, up, exponent), number_text(value, digits))
         << tie.halfway << "e" << tie.scale << " at " << digits;
+  }
+}
+
+std::string seventeen_first_text(double value, int digits) {
+  char text[kMaxNumberText];
+  return std::string(text, write_number_text_seventeen_first(text, value, digits));
+}
+
+// Random bit patterns at every digit count: the one product with a power of
+// ten gives the text of the 17 digits first, the way it falls back to.
+TEST(NumberText, PropertyOneProductMatchesSeventeenDigitsFirst) {
+  std::mt19937_64 random(20261227);
+  for (int i = 0; i < 50000; ++i) {
+    const double value = from_bits(random());
+    for (int digits = 1; digits <= kMaxSignificantDigits; ++digits) {
+      ASSERT_EQ(seventeen_first_text(value, digits), number_text(value, digits))
+          << std::hexfloat << value << " " << digits;
+    }
+  }
+}
+
+// Where the two roundings decide: the doubles nearest an N-digit tie r5 and
+// nearest the 17-digit tie below it, r4999...95, which rounds to r5 at 17
+// digits and so up, and two on either side of each, at every exponent.
+TEST(NumberText, PropertyOneProductNearTiesOfBothRoundings) {
+  std::mt19937_64 random(20261228);
+  std::uniform_int_distribution<int> exponent(-330, 308);
+  for (int i = 0; i < 20000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % (kMaxSignificantDigits - 1));
+    std::string point(1, static_cast<char>('1' + random() % 9));
+    for (int d = 1; d < digits; ++d) {
+      point += static_cast<char>('0' + random() % 10);
+    }
+    point += random() % 2 == 0
+                 ? "5"
+                 : "4" + std::string(static_cast<std::size_t>(16 - digits), '9') + "5";
+    const std::string text =
+        point.substr(0, 1) + "." + point.substr(1) + "e" + std::to_string(exponent(random));
+    const double nearest = std::strtod(text.c_str(), nullptr);
+    if (!std::isfinite(nearest) || nearest == 0) {
+      continue;
+    }
+    double value = std::nextafter(std::nextafter(nearest, 0.0), 0.0);
+    for (int step = 0; step < 5; ++step, value = std::nextafter(value, test::kInf)) {
+      ASSERT_EQ(seventeen_first_text(value, digits), number_text(value, digits))
+          << text << " " << step << " at " << digits;
+      if (step == 2 && i % 8 == 0) {
+        ASSERT_EQ(test::reference_text(value, digits), number_text(value, digits))
+            << text << " at " << digits;
+      }
+    }
   }
 }
 
