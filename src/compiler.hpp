@@ -1,6 +1,6 @@
 // The compiler features the code uses, each with a portable fallback: 128-bit
-// integers, counting trailing zero bits, inlining attributes and SSE2 inline
-// assembly. CUBIC_FORCE_FALLBACKS builds every fallback, so that they are tested.
+// integers, counting leading and trailing zero bits, inlining attributes and
+// SSE2 inline assembly. CUBIC_FORCE_FALLBACKS builds every fallback, so that they are tested.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,19 @@ inline int count_trailing_zeros(std::uint64_t x) {
 #endif
 }
 
+// The number of zero bits above the highest set bit. Precondition: x != 0.
+inline int count_leading_zeros(std::uint64_t x) {
+#if CUBIC_HAVE_GNU_BUILTINS
+  return __builtin_clzll(x);
+#else
+  int zeros = 0;
+  for (; (x & (std::uint64_t{1} << 63)) == 0; x <<= 1) {
+    ++zeros;
+  }
+  return zeros;
+#endif
+}
+
 #if CUBIC_HAVE_INT128
 __extension__ typedef unsigned __int128 Uint128;
 #else
@@ -66,6 +79,37 @@ class Uint128 {
     return out;
   }
   constexpr Uint128& operator*=(Uint128 y) { return *this = *this * y; }
+  friend constexpr Uint128 operator+(Uint128 x, Uint128 y) {
+    Uint128 out;
+    out.low_ = x.low_ + y.low_;
+    out.high_ = x.high_ + y.high_ + (out.low_ < x.low_ ? 1 : 0);
+    return out;
+  }
+  constexpr Uint128& operator+=(Uint128 y) { return *this = *this + y; }
+  constexpr Uint128& operator-=(Uint128 y) { return *this = *this - y; }
+  friend constexpr Uint128 operator|(Uint128 x, Uint128 y) {
+    Uint128 out;
+    out.low_ = x.low_ | y.low_;
+    out.high_ = x.high_ | y.high_;
+    return out;
+  }
+  constexpr Uint128& operator|=(Uint128 y) { return *this = *this | y; }
+  // Long division, a bit at a time. Precondition: y != 0.
+  friend constexpr Uint128 operator/(Uint128 x, Uint128 y) {
+    Uint128 quotient;
+    Uint128 rest;
+    for (int bit = 127; bit >= 0; --bit) {
+      rest = (rest << 1) | ((x >> bit) & Uint128(1));
+      if (rest >= y) {
+        rest = rest - y;
+        quotient = quotient | (Uint128(1) << bit);
+      }
+    }
+    return quotient;
+  }
+  friend constexpr Uint128 operator%(Uint128 x, Uint128 y) { return x - x / y * y; }
+  constexpr Uint128& operator<<=(int n) { return *this = *this << n; }
+  constexpr Uint128& operator>>=(int n) { return *this = *this >> n; }
   friend constexpr Uint128 operator-(Uint128 x, Uint128 y) {
     Uint128 out;
     out.low_ = x.low_ - y.low_;
@@ -107,6 +151,9 @@ class Uint128 {
     return x.high_ != y.high_ ? x.high_ < y.high_ : x.low_ < y.low_;
   }
   friend constexpr bool operator>=(Uint128 x, Uint128 y) { return !(x < y); }
+  friend constexpr bool operator>(Uint128 x, Uint128 y) { return y < x; }
+  friend constexpr bool operator<=(Uint128 x, Uint128 y) { return !(y < x); }
+  friend constexpr bool operator!=(Uint128 x, Uint128 y) { return !(x == y); }
   friend constexpr bool operator==(Uint128 x, Uint128 y) {
     return x.high_ == y.high_ && x.low_ == y.low_;
   }

@@ -390,7 +390,7 @@ RoundedInteger round_by_one_product(double magnitude, int digits) {
     mantissa |= kHiddenBit;
     binary_exponent = biased - kExponentBias - kMantissaBits;
   } else {
-    const int shift = __builtin_clzll(mantissa) - (63 - kMantissaBits);
+    const int shift = count_leading_zeros(mantissa) - (63 - kMantissaBits);
     mantissa <<= shift;
     binary_exponent = 1 - kExponentBias - kMantissaBits - shift;
   }
