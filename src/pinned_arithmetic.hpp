@@ -13,26 +13,14 @@
 
 namespace cubic::formula {
 
-// SSE2's rules in portable code: a NaN operand gives the first NaN operand,
-// quieted; an invalid operation on numbers (inf - inf, 0 * inf, 0 / 0,
-// inf / inf) gives the default NaN, whose sign bit is set.
+// SSE2's rules in portable code (pinned_math.cpp), out of line: the path is
+// rare, and inlined its NaN tests would grow every operation it runs.
 struct PortablePinnedArithmetic {
   using Math = PinnedMath;
-  static double add(double x, double y) { return with_sse_nan(x, y, x + y); }
-  static double sub(double x, double y) { return with_sse_nan(x, y, x - y); }
-  static double mul(double x, double y) { return with_sse_nan(x, y, x * y); }
-  static double div(double x, double y) { return with_sse_nan(x, y, x / y); }
-
- private:
-  static double with_sse_nan(double x, double y, double result) {
-    if (!std::isnan(result)) {
-      return result;
-    }
-    if (std::isnan(x)) {
-      return quieted(x);
-    }
-    return std::isnan(y) ? quieted(y) : default_nan();
-  }
+  static double add(double x, double y);
+  static double sub(double x, double y);
+  static double mul(double x, double y);
+  static double div(double x, double y);
 };
 
 #if CUBIC_HAVE_SSE2_ASM

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "formula.hpp"
+#include "pinned_arithmetic.hpp"
 
 namespace cubic::formula {
 namespace {
@@ -95,6 +96,28 @@ std::complex<double> from_math_cases(MathFunction function, double x, double y) 
   const double arguments[2] = {x, y};
   return {result_of(row.real, arguments), result_of(row.imag, arguments)};
 }
+
+namespace {
+
+// SSE2's rules in portable code: a NaN operand gives the first NaN operand,
+// quieted; an invalid operation on numbers (inf - inf, 0 * inf, 0 / 0,
+// inf / inf) gives the default NaN, whose sign bit is set.
+double with_sse_nan(double x, double y, double result) {
+  if (!std::isnan(result)) {
+    return result;
+  }
+  if (std::isnan(x)) {
+    return quieted(x);
+  }
+  return std::isnan(y) ? quieted(y) : default_nan();
+}
+
+}  // namespace
+
+double PortablePinnedArithmetic::add(double x, double y) { return with_sse_nan(x, y, x + y); }
+double PortablePinnedArithmetic::sub(double x, double y) { return with_sse_nan(x, y, x - y); }
+double PortablePinnedArithmetic::mul(double x, double y) { return with_sse_nan(x, y, x * y); }
+double PortablePinnedArithmetic::div(double x, double y) { return with_sse_nan(x, y, x / y); }
 
 std::complex<double> PinnedMath::sqrt(std::complex<double> z) {
   if (std::isnan(z.real()) || std::isnan(z.imag())) {

@@ -19,8 +19,10 @@ namespace cubic::exact {
 // elsewhere long double may be quadruple precision done in software, tens of
 // calls a step, and a pair of doubles with its own exponent takes its place:
 // double alone would lack the digits of a 17-digit guess and the range of the
-// roots beyond the doubles'.
-#if (defined(__x86_64__) || defined(__i386__)) && !defined(CUBIC_PORTABLE_GUESSES)
+// roots beyond the doubles'. The page's WebAssembly keeps long double: there
+// the inlined pairs would cost more code than the page's size allows.
+#if (defined(__x86_64__) || defined(__i386__) || defined(__wasm__)) && \
+    !defined(CUBIC_PORTABLE_GUESSES)
 using Guess = long double;
 #else
 using Guess = DoubleDouble;
