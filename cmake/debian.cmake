@@ -109,6 +109,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # package depends on nothing; a CUBIC_STATIC=OFF build gets libc6, libstdc++6...
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A cross build's package is for its target, not for the machine building it:
+# the program's alone, which is static. The library's packages would need
+# dpkg-shlibdeps to know the target's C and C++ libraries as packages, which
+# takes that architecture installed beside this one.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  set(CPACK_COMPONENTS_ALL program deb)
+endif()
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_GENERATOR DEB)

@@ -7,7 +7,9 @@
 #include <cassert>
 #include <cmath>
 #include <complex>
+#include <type_traits>
 
+#include "compiler.hpp"
 #include "roots.hpp"
 
 namespace cubic::formula {
@@ -26,14 +28,35 @@ struct PlainArithmetic {
 // rather than cbrt, so pow(64, kOneThird) is 3.9999999999999996.
 constexpr double kOneThird = 0.3333333333333333;
 
+// The math functions the formula calls, as the library gives them, unless an
+// arithmetic names others as its `Math`.
+struct LibraryMath {
+  static Complex sqrt(Complex z) { return std::sqrt(z); }
+  static double modulus(Complex z) { return std::abs(z); }
+  static double atan2(double y, double x) { return std::atan2(y, x); }
+  static double cube_root_power(double x) { return std::pow(x, kOneThird); }
+  static double cos(double x) { return std::cos(x); }
+  static double sin(double x) { return std::sin(x); }
+};
+template <typename Arithmetic, typename = void>
+struct MathOf {
+  using type = LibraryMath;
+};
+template <typename Arithmetic>
+struct MathOf<Arithmetic, std::void_t<typename Arithmetic::Math>> {
+  using type = typename Arithmetic::Math;
+};
+template <typename Arithmetic>
+using MathFor = typename MathOf<Arithmetic>::type;
+
 // Part by part: (1, 2) + (3, -4) -> (4, -2).
 template <typename Arithmetic>
-[[gnu::always_inline]] inline Complex add(Arithmetic& op, Complex x, Complex y) {
+CUBIC_ALWAYS_INLINE inline Complex add(Arithmetic& op, Complex x, Complex y) {
   return {op.add(x.real(), y.real()), op.add(x.imag(), y.imag())};
 }
 
 template <typename Arithmetic>
-[[gnu::always_inline]] inline Complex sub(Arithmetic& op, Complex x, Complex y) {
+CUBIC_ALWAYS_INLINE inline Complex sub(Arithmetic& op, Complex x, Complex y) {
   return {op.sub(x.real(), y.real()), op.sub(x.imag(), y.imag())};
 }
 
@@ -41,7 +64,7 @@ template <typename Arithmetic>
 // own and in this order. The library's operator* would instead "recover"
 // infinities from NaN results, which changes what degenerate input prints.
 template <typename Arithmetic>
-[[gnu::always_inline]] inline Complex multiply(Arithmetic& op, Complex left, Complex right) {
+CUBIC_ALWAYS_INLINE inline Complex multiply(Arithmetic& op, Complex left, Complex right) {
   const double p = left.real();
   const double q = left.imag();
   const double r = right.real();
@@ -57,10 +80,11 @@ inline Complex negate_both_parts(Complex z) { return {-z.real(), -z.imag()}; }
 // leave them, they cost the common path 5 ns a call.
 
 // sqrt(x +- 0i) is (sqrt(x), +-0) for x > 0 and (+0, +-sqrt(-x)) for x < 0.
-[[gnu::always_inline]] inline Complex principal_square_root(Complex z) {
+template <typename Math>
+CUBIC_ALWAYS_INLINE inline Complex principal_square_root(Complex z) {
   const double x = z.real();
   if (z.imag() != 0 || std::isnan(x)) {
-    return std::sqrt(z);
+    return Math::sqrt(z);
   }
   if (x == 0) {
     return {0.0, z.imag()};  // +0 even for x = -0
@@ -70,22 +94,24 @@ inline Complex negate_both_parts(Complex z) { return {-z.real(), -z.imag()}; }
 }
 
 // hypot(x, +-0) is exactly |x|.
-inline double modulus(Complex z) {
-  return z.imag() == 0 && !std::isnan(z.real()) ? std::fabs(z.real()) : std::abs(z);
+template <typename Math>
+double modulus(Complex z) {
+  return z.imag() == 0 && !std::isnan(z.real()) ? std::fabs(z.real()) : Math::modulus(z);
 }
 
 // The cube root with the angle arg(z) / 3, from pow and atan2.
 template <typename Arithmetic>
 Complex principal_cube_root(Arithmetic& op, Complex z) {
-  const double r = std::pow(modulus(z), kOneThird);
+  using Math = MathFor<Arithmetic>;
+  const double r = Math::cube_root_power(modulus<Math>(z));
   // On the non-negative real axis atan2 is +-0 and so is t = atan2 / 3, whose
   // cosine is exactly 1 and whose sine is t itself.
   if (z.imag() == 0 && z.real() >= 0 && !std::signbit(z.real())) {
     return {r, op.mul(z.imag(), r)};
   }
   // Divided by 3.0, not multiplied by kOneThird: the angle keeps its rounding.
-  const double t = op.div(std::atan2(z.imag(), z.real()), 3.0);
-  return {op.mul(std::cos(t), r), op.mul(std::sin(t), r)};
+  const double t = op.div(Math::atan2(z.imag(), z.real()), 3.0);
+  return {op.mul(Math::cos(t), r), op.mul(Math::sin(t), r)};
 }
 
 // The pairing repair. When both radicands are real with u^3 > 0 > v^3 (one
@@ -98,9 +124,10 @@ inline bool needs_real_v(Complex u_cubed, Complex v_cubed) {
 }
 
 // Precondition: z.real() < 0 and z.imag() is +-0. Keeps z's zero imaginary part.
-[[gnu::always_inline]] inline Complex real_cube_root(Complex z) {
+template <typename Math>
+CUBIC_ALWAYS_INLINE inline Complex real_cube_root(Complex z) {
   assert(z.real() < 0 && z.imag() == 0);
-  return {-std::pow(modulus(z), kOneThird), z.imag()};
+  return {-Math::cube_root_power(modulus<Math>(z)), z.imag()};
 }
 
 // The depressed cubic t^3 + 3 third_p t + 2 half_q = 0, reached by x = t - shift.
@@ -131,7 +158,8 @@ void cube_roots(Arithmetic& op, Complex u_cubed, Complex v_cubed, Complex sq, Co
                 Complex& v) {
   u = principal_cube_root(op, u_cubed);
   if (needs_real_v(u_cubed, v_cubed)) {
-    v = real_cube_root(v_cubed);  // the pairing repair: a different value, on purpose
+    v = real_cube_root<MathFor<Arithmetic>>(
+        v_cubed);  // the pairing repair: a different value, on purpose
   } else if (sq.real() == 0) {
     // A chosen result: sq on the imaginary axis makes the radicands conjugate
     // (up to the sign of a zero real part, which atan2 maps to the conjugate
@@ -152,7 +180,7 @@ RootTriple cardano(Arithmetic& op, const Depressed& depressed) {
   const double third_p = depressed.third_p;
   const Complex disc = add(op, Complex{op.mul(op.mul(third_p, third_p), third_p), 0.0},
                            multiply(op, half_q, half_q));
-  const Complex sq = principal_square_root(disc);
+  const Complex sq = principal_square_root<MathFor<Arithmetic>>(disc);
   const Complex shift{depressed.shift, 0.0};
 
   const Complex start = negate_both_parts(half_q);

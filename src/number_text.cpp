@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "binary64.hpp"
+#include "compiler.hpp"
 
 namespace cubic {
 namespace {
@@ -78,7 +79,7 @@ bool is_halfway_above(double magnitude, const FirstRounding& rounded) {
   const int biased = binary64::biased_exponent(magnitude);
   const std::uint64_t significand =
       (binary64::bits_of(magnitude) & kMantissaMask) | (biased != 0 ? kHiddenBit : 0);
-  const int zeros = __builtin_ctzll(significand);  // nonzero, as magnitude > 0
+  const int zeros = count_trailing_zeros(significand);  // nonzero, as magnitude > 0
   const int power_of_two = (biased != 0 ? biased : 1) - kExponentBias - kMantissaBits + zeros;
   if (power_of_two != rounded.exponent - kFirstRoundingDigits || power_of_two >= 0) {
     return false;
@@ -152,8 +153,8 @@ FirstRounding first_rounding_by_library(double magnitude) {
   return out;
 }
 
-// 128-bit integers hold m 10^k exactly (GCC and Clang on 64-bit targets).
-__extension__ typedef unsigned __int128 Wide;
+// 128-bit integers hold m 10^k exactly.
+using Wide = Uint128;
 
 constexpr std::uint64_t kTenTo16 = 10'000'000'000'000'000;
 constexpr std::uint64_t kTenTo17 = 10 * kTenTo16;
@@ -389,7 +390,7 @@ RoundedInteger round_by_one_product(double magnitude, int digits) {
     mantissa |= kHiddenBit;
     binary_exponent = biased - kExponentBias - kMantissaBits;
   } else {
-    const int shift = __builtin_clzll(mantissa) - (63 - kMantissaBits);
+    const int shift = count_leading_zeros(mantissa) - (63 - kMantissaBits);
     mantissa <<= shift;
     binary_exponent = 1 - kExponentBias - kMantissaBits - shift;
   }

@@ -271,7 +271,8 @@ bool ascii_compatible() {
     const char text = static_cast<char>(byte);
     std::mbstate_t state{};
     wchar_t character = 0;
-    if (std::mbrtowc(&character, &text, 1, &state) != 1 || character != byte) {
+    if (std::mbrtowc(&character, &text, 1, &state) != 1 ||
+        character != static_cast<wchar_t>(byte)) {
       return false;
     }
   }

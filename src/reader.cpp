@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "binary64.hpp"
+#include "compiler.hpp"
 
 namespace cubic {
 namespace {
@@ -266,7 +267,7 @@ NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
 }
 
 // The general way, out of line so that the one pass keeps its registers.
-[[gnu::noinline]] NumberRead read_general(std::string_view text, wchar_t separator) {
+CUBIC_NOINLINE NumberRead read_general(std::string_view text, wchar_t separator) {
   return read(text, separator);
 }
 
@@ -274,7 +275,7 @@ NumberRead read(std::basic_string_view<Char> text, wchar_t separator) {
 constexpr int kAccumulatedDigits = 19;
 // Integers up to 2^53 are exact doubles.
 constexpr std::uint64_t kExactIntegerLimit = std::uint64_t{1} << 53;
-__extension__ typedef unsigned __int128 Wide;
+using Wide = Uint128;
 
 const char* skip_zeros(const char* p, const char* end) {
   while (p != end && *p == '0') {
@@ -349,7 +350,7 @@ int side_of_quotient(double c, std::uint64_t w, int k) {
   const std::uint64_t m = (b64::bits_of(c) & b64::kMantissaMask) | b64::kHiddenBit;
   const int shift = 1 - e - k;
   // w < 2^(64 - clz(w)), so w 2^shift stays below 2^128; (2m + 1) 5^27 < 2^117.
-  if (m == b64::kHiddenBit || shift < 0 || shift > 64 + __builtin_clzll(w)) {
+  if (m == b64::kHiddenBit || shift < 0 || shift > 64 + count_leading_zeros(w)) {
     return kUndecided;
   }
   const Wide x = static_cast<Wide>(w) << shift;

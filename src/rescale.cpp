@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "binary64.hpp"
+#include "compiler.hpp"
 #include "formula.hpp"
 
 namespace cubic {
@@ -176,7 +177,7 @@ int lowest_bit_exponent(double x) {
       (b64::bits_of(x) & b64::kMantissaMask) | (biased != 0 ? b64::kHiddenBit : 0);
   const int unit =
       biased != 0 ? biased - b64::kExponentBias - b64::kMantissaBits : b64::kMinSubnormalExponent;
-  return unit + __builtin_ctzll(significand);
+  return unit + count_trailing_zeros(significand);
 }
 
 // x 2^n, exactly where the result is normal: the exponent field moved by n.

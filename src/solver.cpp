@@ -42,7 +42,7 @@ bool coefficients_in_safe_range(const Cubic& cubic) {
 // Outside the safe window. Where a = 0 or a coefficient is not finite the
 // formula gives NaNs, and of two NaN operands the first is kept: the formula
 // then runs with its operands in the order written. Else the range decision.
-[[gnu::noinline]] RootTriple solve_outside_safe_range(const Cubic& cubic) {
+CUBIC_NOINLINE RootTriple solve_outside_safe_range(const Cubic& cubic) {
   if (rescalable(cubic)) {
     return solve_rescaled(cubic);
   }

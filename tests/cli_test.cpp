@@ -431,6 +431,9 @@ TEST(Cli, SeparatorComesFromTheNumericLocaleAlone) {
 // The euro sign is the byte 0x80 in CP1252, the first byte beyond ASCII: the
 // separator is the character that byte stands for, not the byte's value.
 TEST(Cli, SeparatorOfTheFirstByteBeyondAscii) {
+#ifdef CUBIC_TEST_EMULATOR
+  GTEST_SKIP() << "the cross C library has no character-set converters for CP1252";
+#endif
   const char* path = std::getenv("CUBIC_TEST_LOCPATH");
   ASSERT_NE(nullptr, path);
   const std::string locpath = std::string("LOCPATH=") + path;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "exact/digits.hpp"
 #include "support/decimal_text.hpp"
 #include "support/exact_lines.hpp"
+#include "support/guess.hpp"
 #include "support/study_sets.hpp"
 
 namespace cubic::exact {
@@ -106,13 +108,14 @@ TEST(CertifiedText, SquareRoots) {
 // at double precision, or a long double without a matching log10l, gives.
 class BadlyGuessed final : public Quantity {
  public:
-  BadlyGuessed(const Rational& value, long double guess) : value_(value), guess_(guess) {}
+  BadlyGuessed(const Rational& value, long double guess)
+      : value_(value), guess_(test::as_guess(guess)) {}
   int compare(const Rational& x) const override { return value_.compare(x); }
-  long double guess() const override { return guess_; }
+  Guess guess() const override { return guess_; }
 
  private:
   RationalQuantity value_;
-  long double guess_;
+  Guess guess_;
 };
 
 TEST(CertifiedText, AnyGuessGivesTheSameDigits) {

@@ -25,6 +25,7 @@
 #include "support/bits.hpp"
 #include "support/decimal_text.hpp"
 #include "support/flint_values.hpp"
+#include "support/guess.hpp"
 #include "support/nearest_oracle.hpp"
 #include "support/study_sets.hpp"
 
@@ -436,13 +437,14 @@ TEST(NearestRoots, BeyondTheLargestDouble) {
 // Where the guess is poor or missing, the search still ends on the nearest double.
 class Misguided final : public Quantity {
  public:
-  Misguided(Rational value, long double guess) : value_(std::move(value)), guess_(guess) {}
+  Misguided(Rational value, long double guess)
+      : value_(std::move(value)), guess_(test::as_guess(guess)) {}
   int compare(const Rational& x) const override { return value_.compare(x); }
-  long double guess() const override { return guess_; }
+  Guess guess() const override { return guess_; }
 
  private:
   RationalQuantity value_;
-  long double guess_;
+  Guess guess_;
 };
 
 TEST(NearestRoots, AnyGuessGivesTheNearestDouble) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -108,10 +109,10 @@ int closed_terminal() {
 
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
             posix_spawn_file_actions_t& actions) {
-  std::vector<std::string> argv = {CUBIC_EXE};
+  std::vector<std::string> argv = command_line(CUBIC_EXE);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, CUBIC_EXE, &actions, nullptr, pointers(argv).data(),
+  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(),
                                   pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   check(spawned == 0, "posix_spawn");
@@ -125,6 +126,26 @@ int wait_for(pid_t pid) {
 }
 
 }  // namespace
+
+std::vector<std::string> command_line(const std::string& program) {
+  std::vector<std::string> words;
+#ifdef CUBIC_TEST_EMULATOR
+  std::istringstream emulator(program == CUBIC_EXE ? CUBIC_TEST_EMULATOR : "");
+  for (std::string word; emulator >> word;) {
+    words.push_back(word);
+  }
+#endif
+  words.push_back(program);
+  return words;
+}
+
+std::string shell_command_line(const std::string& program) {
+  std::string out;
+  for (const std::string& word : command_line(program)) {
+    out += (out.empty() ? "'" : " '") + word + "'";
+  }
+  return out;
+}
 
 RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions& options) {
   int in_pipe[2];

@@ -31,6 +31,13 @@ struct RunOptions {
   bool stdin_closed = false;         // no standard input at all
 };
 
+// The words that start program: itself, or for the built cubic behind the
+// emulator that runs a cross build's programs (CUBIC_TEST_EMULATOR, its words
+// split at spaces).
+std::vector<std::string> command_line(const std::string& program);
+// The same as one shell word each, in single quotes.
+std::string shell_command_line(const std::string& program);
+
 RunResult run_cubic(const std::vector<std::string>& arguments, const RunOptions& options = {});
 
 // cubic with pipes on standard input and output, for a dialogue line by line.

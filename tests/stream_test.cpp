@@ -372,8 +372,9 @@ TEST(Stream, SignalsEndTheProgramWhileAStalledReaderKeepsItWaiting) {
 // As any filter: a reader that stops early ends the program (SIGPIPE), which
 // the shell shows as 128 + the signal's number in cubic's own status.
 TEST(Stream, ClosedPipeEndsTheProgram) {
-  const std::string command = "bash -c \"yes '1 -6 11 -6' | head -n 200000 | '" CUBIC_EXE
-                              "' - | head -n 2 > /dev/null; exit \\${PIPESTATUS[2]}\"";
+  const std::string command = "bash -c \"yes '1 -6 11 -6' | head -n 200000 | " +
+                              test::shell_command_line(CUBIC_EXE) +
+                              " - | head -n 2 > /dev/null; exit \\${PIPESTATUS[2]}\"";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(128 + SIGPIPE, WEXITSTATUS(status));

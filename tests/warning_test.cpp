@@ -132,7 +132,14 @@ TEST(Warning, SuggestedCommandSolvesTheJudgedEquation) {
     if (command.empty()) {
       continue;
     }
-    const test::TerminalRun run = run_on_terminal("/bin/sh", {"-c", command}, options);
+#ifdef CUBIC_TEST_EMULATOR
+    // Behind the emulator that runs a cross build's programs, which takes a path.
+    const std::string shell_command =
+        test::shell_command_line(CUBIC_EXE) + command.substr(command.find(' '));
+#else
+    const std::string& shell_command = command;
+#endif
+    const test::TerminalRun run = run_on_terminal("/bin/sh", {"-c", shell_command}, options);
     EXPECT_EQ(0, run.status) << command;
     const std::size_t first_feed = run.shown.find('\n');
     ASSERT_NE(std::string::npos, first_feed) << command << ": " << run.shown;

@@ -27,8 +27,8 @@ class Magnitude final : public Quantity {
  public:
   explicit Magnitude(const Quantity& negative) : negative_(negative) {}
   int compare(const Rational& x) const override { return -negative_.compare({-x.num, x.den}); }
-  long double guess() const override { return -negative_.guess(); }
-  long double guess_for(int digits) const override { return -negative_.guess_for(digits); }
+  Guess guess() const override { return -negative_.guess(); }
+  Guess guess_for(int digits) const override { return -negative_.guess_for(digits); }
 
  private:
   const Quantity& negative_;
@@ -110,19 +110,30 @@ int floor_log10_pow2_wide(int e) {
   return static_cast<int>((static_cast<std::int64_t>(e) * 1292913986) >> 32);
 }
 
-// The largest power of ten that long double holds exactly: 5^27 < 2^64.
-constexpr int kExactLongPower = 27;
+// The largest power of ten that the guess type holds exactly, 10^n with
+// 5^n < 2^kGuessBits: 27 for x87's 64 bits (5^27 < 2^64), 22 for double's.
+constexpr int exact_power_limit() {
+  int n = 0;
+  std::uint64_t next = 5;  // 5^(n + 1); 5^27 is the last below 2^64
+  while (n < 27 && (kGuessBits >= 64 || next < (std::uint64_t{1} << kGuessBits))) {
+    ++n;
+    next *= 5;
+  }
+  return n;
+}
+constexpr int kExactLongPower = exact_power_limit();
+static_assert(kGuessBits != 64 || kExactLongPower == 27, "5^27 < 2^64 <= 5^28");
 
 // x * 10^k by exact powers of ten, each step rounded once: no log10l or powl,
 // whose range or precision is the double's on some platforms. Moving towards
 // the result, no step overflows unless the result does. 3e40L, -38 -> 300.
-long double times_power_of_ten(long double x, int k) {
+Guess times_power_of_ten(Guess x, int k) {
   // 10^n for n <= kExactLongPower, from two integer powers below 2^64.
   const auto exact_power = [](int n) {
-    return static_cast<long double>(word_power_of_ten(n / 2)) *
-           static_cast<long double>(word_power_of_ten(n - n / 2));
+    return static_cast<Guess>(word_power_of_ten(n / 2)) *
+           static_cast<Guess>(word_power_of_ten(n - n / 2));
   };
-  const long double step = exact_power(kExactLongPower);
+  const Guess step = exact_power(kExactLongPower);
   for (; k > kExactLongPower; k -= kExactLongPower) {
     x *= step;
   }
@@ -134,28 +145,28 @@ long double times_power_of_ten(long double x, int k) {
 
 // A guess the search can start from: finite, positive and inside the bounds
 // that the bisection searches.
-bool usable(long double guess) {
-  return std::isfinite(guess) && guess > 0 && std::abs(std::ilogb(guess)) <= kBoundExponent;
+bool usable(Guess guess) {
+  return isfinite(guess) && guess > 0 && std::abs(ilogb(guess)) <= kBoundExponent;
 }
 
 // Precondition: usable(guess). The cell the guess rounds to, near enough:
 // the search corrects a cell off by one either way. The decimal exponent
 // comes from the binary one, so a wrong guess gives a wrong cell, never a
 // runaway exponent.
-Cell guessed_cell(long double guess, int digits) {
+Cell guessed_cell(Guess guess, int digits) {
   assert(usable(guess));
-  int exponent = floor_log10_pow2_wide(std::ilogb(guess));  // floor(log10 guess) or one less
-  const long double low = static_cast<long double>(word_power_of_ten(digits - 1));
-  const long double high = static_cast<long double>(word_power_of_ten(digits));
-  long double scaled = times_power_of_ten(guess, digits - 1 - exponent);
-  if (std::isfinite(scaled) && scaled >= high - 0.5L) {
+  int exponent = floor_log10_pow2_wide(ilogb(guess));  // floor(log10 guess) or one less
+  const Guess low = static_cast<Guess>(word_power_of_ten(digits - 1));
+  const Guess high = static_cast<Guess>(word_power_of_ten(digits));
+  Guess scaled = times_power_of_ten(guess, digits - 1 - exponent);
+  if (isfinite(scaled) && scaled >= high - Guess{0.5}) {
     scaled /= 10;
     ++exponent;
   }
-  if (!(scaled >= low) || !std::isfinite(scaled)) {  // a long double with less range
+  if (!(scaled >= low) || !isfinite(scaled)) {  // a guess type with less range
     return {exponent, word_power_of_ten(digits - 1)};
   }
-  const auto mantissa = static_cast<std::uint64_t>(std::llround(scaled));
+  const auto mantissa = static_cast<std::uint64_t>(llround(scaled));
   if (mantissa >= word_power_of_ten(digits)) {
     return {exponent + 1, word_power_of_ten(digits - 1)};
   }
@@ -188,13 +199,13 @@ int bisection_side(const Quantity& value, const Rational& x) {
 
 // Precondition: value > 0. A dyadic within 2^-bits of the value, by exact
 // bisection: first of the binary exponent, then of the digits. No floating
-// point: where long double has less range (under an emulator), this still works.
-Dyadic bisected(const Quantity& value, long double start, int bits) {
+// point: where the guess type has less range (under an emulator), this still works.
+Dyadic bisected(const Quantity& value, Guess start, int bits) {
   assert(value.compare({Integer(0), Integer(1)}) > 0);
   int low = -kBoundExponent;  // 2^low < value < 2^high
   int high = kBoundExponent;
   if (usable(start)) {
-    const int exponent = std::clamp(std::ilogb(start), -kBoundExponent, kBoundExponent);
+    const int exponent = std::clamp(ilogb(start), -kBoundExponent, kBoundExponent);
     low = high = exponent;
     for (int widen = 1; low > -kBoundExponent && bisection_side(value, power_of_two(low)) <= 0;
          widen *= 2) {
@@ -270,7 +281,7 @@ int side_of_cell(const Quantity& value, const Cell& cell, int digits) {
 // Precondition: value > 0. The cell the value rounds to, ties going up.
 Cell certified_cell(const Quantity& value, int digits, Search search) {
   assert(value.compare({Integer(0), Integer(1)}) > 0);
-  const long double start = search == Search::kFromGuess ? value.guess_for(digits) : 0.0L;
+  const Guess start = search == Search::kFromGuess ? value.guess_for(digits) : Guess{0};
   if (usable(start)) {
     Cell cell = guessed_cell(start, digits);
     for (int tried = 0; tried < kGuessedCells; ++tried) {

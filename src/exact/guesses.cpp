@@ -8,31 +8,39 @@
 namespace cubic::exact {
 namespace {
 
-// long double's 64 significant bits.
-constexpr unsigned kGuessBits = 64;
-
-// |value| = mantissa * 2^exponent, with the top 64 bits of value.
-long double top_bits(const Integer& value, long& exponent) {
+// |value| = mantissa * 2^exponent, with the top kGuessBits bits of value,
+// taken 64 at a time or fewer.
+Guess top_bits(const Integer& value, long& exponent) {
+  constexpr auto kBits = static_cast<unsigned>(kGuessBits);
   const Integer magnitude = abs(value);
   const unsigned top = static_cast<unsigned>(msb(magnitude));
-  const unsigned shift = top >= kGuessBits ? top - kGuessBits + 1 : 0;
+  const unsigned shift = top >= kBits ? top - kBits + 1 : 0;
   exponent = static_cast<long>(shift);
-  return static_cast<long double>(static_cast<unsigned long long>(magnitude >> shift));
+  const Integer kept = magnitude >> shift;
+  if constexpr (kBits <= 64) {
+    return static_cast<Guess>(static_cast<unsigned long long>(kept));
+  } else {
+    constexpr unsigned kLow = kBits - 64;
+    const Integer low_mask = (Integer(1) << kLow) - 1;
+    const auto high = static_cast<Guess>(static_cast<unsigned long long>(kept >> kLow));
+    const auto low = static_cast<Guess>(static_cast<unsigned long long>(kept & low_mask));
+    return ldexp(high, static_cast<int>(kLow)) + low;
+  }
 }
 
-long double value_at(const Guesses& g, long double x) {
-  long double sum = g[0];
+Guess value_at(const Guesses& g, Guess x) {
+  Guess sum = g[0];
   for (std::size_t i = 1; i < g.size(); ++i) {
     sum = sum * x + g[i];
   }
   return sum;
 }
 
-long double slope_at(const Guesses& g, long double x) {
+Guess slope_at(const Guesses& g, Guess x) {
   const std::size_t degree = g.size() - 1;
-  long double sum = static_cast<long double>(degree) * g[0];
+  Guess sum = static_cast<Guess>(degree) * g[0];
   for (std::size_t i = 1; i < degree; ++i) {
-    sum = sum * x + static_cast<long double>(degree - i) * g[i];
+    sum = sum * x + static_cast<Guess>(degree - i) * g[i];
   }
   return sum;
 }
@@ -40,18 +48,18 @@ long double slope_at(const Guesses& g, long double x) {
 constexpr int kNewtonSteps = 8;
 
 // The sum of |g[i] x^(n-i)|, the size of the terms of P(x): 1, -3, 2 at 2 -> 12.
-long double terms_size(const Guesses& g, long double x) {
-  long double size = 0;
-  long double power = 1;
+Guess terms_size(const Guesses& g, Guess x) {
+  Guess size = 0;
+  Guess power = 1;
   for (std::size_t i = g.size(); i-- > 0; power *= x) {
-    size += std::fabs(g[i] * power);
+    size += fabs(g[i] * power);
   }
   return size;
 }
 
 // |P(x)| relative to its terms' sizes: near a real root only the rounding's.
-long double relative_residual(const Guesses& g, long double x) {
-  return std::fabs(value_at(g, x)) / terms_size(g, x);
+Guess relative_residual(const Guesses& g, Guess x) {
+  return fabs(value_at(g, x)) / terms_size(g, x);
 }
 
 // Newton steps from x for as long as they shrink |P(x)|: the closed formulas
@@ -59,16 +67,16 @@ long double relative_residual(const Guesses& g, long double x) {
 // at its rounding's floor, where P and P' are rounding alone and a step can
 // land anywhere that the terms are smaller (a x (x - u)^2 + d: from u to the
 // root near -d / (a u^2)).
-long double polished(const Guesses& g, long double x) {
-  constexpr long double kFloor = 8 * std::numeric_limits<long double>::epsilon();
-  long double best = std::fabs(value_at(g, x));
+Guess polished(const Guesses& g, Guess x) {
+  const Guess kFloor = Guess{8} * std::numeric_limits<Guess>::epsilon();
+  Guess best = fabs(value_at(g, x));
   for (int step = 0; step < kNewtonSteps && best != 0; ++step) {
-    const long double slope = slope_at(g, x);
-    if (slope == 0 || !std::isfinite(slope) || relative_residual(g, x) <= kFloor) {
+    const Guess slope = slope_at(g, x);
+    if (slope == 0 || !isfinite(slope) || relative_residual(g, x) <= kFloor) {
       break;
     }
-    const long double next = x - value_at(g, x) / slope;
-    const long double size = std::fabs(value_at(g, next));
+    const Guess next = x - value_at(g, x) / slope;
+    const Guess size = fabs(value_at(g, next));
     if (!(size < best)) {
       break;
     }
@@ -81,19 +89,19 @@ long double polished(const Guesses& g, long double x) {
 // x = t - shift turns g into t^3 + p t + q (the solver's depressed cubic
 // writes t^3 + 3pt + 2q).
 struct GuessedDepressed {
-  long double shift, p, q;
+  Guess shift, p, q;
 };
 
 GuessedDepressed depressed(const Guesses& g) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  const long double shift = b / 3;
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess d = g[3] / g[0];
+  const Guess shift = b / 3;
   return {shift, c - b * shift, (2 * shift * shift - c) * shift + d};
 }
 
 // Of two guesses for one root, the one that is a root more nearly.
-long double better(const Guesses& g, long double x, long double y) {
+Guess better(const Guesses& g, Guess x, Guess y) {
   return relative_residual(g, y) < relative_residual(g, x) ? y : x;
 }
 
@@ -101,24 +109,33 @@ long double better(const Guesses& g, long double x, long double y) {
 // their product -D/r and their sum -B - r or (C - product)/r, whichever
 // cancels less: where r is far larger than they are, the closed formulas
 // leave them few digits. Roots 1e6, 2e-3, 1e-9 with r = 1e6 -> 2e-3, 1e-9.
-std::array<long double, 2> beside(const Guesses& g, long double r) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double product = -(g[3] / g[0]) / r;
-  const bool sum_is_better =
-      std::fabs(b) + std::fabs(r) <= (std::fabs(c) + std::fabs(product)) / std::fabs(r);
-  const long double sum = sum_is_better ? -b - r : (c - product) / r;
-  const long double root = std::sqrt(std::max(sum * sum - 4 * product, 0.0L));
-  const long double q = (sum + std::copysign(root, sum)) / 2;  // no cancellation
+std::array<Guess, 2> beside(const Guesses& g, Guess r) {
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess product = -(g[3] / g[0]) / r;
+  const bool sum_is_better = fabs(b) + fabs(r) <= (fabs(c) + fabs(product)) / fabs(r);
+  const Guess sum = sum_is_better ? -b - r : (c - product) / r;
+  const Guess root = sqrt(std::max(sum * sum - 4 * product, Guess{0}));
+  const Guess q = (sum + copysign(root, sum)) / 2;  // no cancellation
   if (q == 0) {
-    return {0.0L, 0.0L};
+    return {Guess{0}, Guess{0}};
   }
   return {polished(g, q), polished(g, product / q)};
 }
 
 // Beyond this ratio to the largest root, the trigonometric form computes a
 // root as a difference of terms of the largest one's size.
-constexpr long double kFarLarger = 256;
+constexpr int kFarLarger = 256;
+
+// pi in the guess type: the long double literal, or double-double's two parts.
+template <typename T>
+T kPi() {
+  return static_cast<T>(3.141592653589793238462643383279502884L);
+}
+template <>
+[[maybe_unused]] DoubleDouble kPi<DoubleDouble>() {
+  return DoubleDouble(3.141592653589793) + DoubleDouble(1.2246467991473532e-16);
+}
 
 }  // namespace
 
@@ -127,15 +144,15 @@ ExactWork& exact_work() {
   return work;
 }
 
-long double approximate(const Integer& num, const Integer& den) {
+Guess approximate(const Integer& num, const Integer& den) {
   assert(den != 0);
   if (num == 0) {
-    return 0.0L;
+    return Guess{0};
   }
   long num_exponent = 0;
   long den_exponent = 0;
-  const long double ratio = top_bits(num, num_exponent) / top_bits(den, den_exponent);
-  const long double magnitude = std::ldexp(ratio, static_cast<int>(num_exponent - den_exponent));
+  const Guess ratio = top_bits(num, num_exponent) / top_bits(den, den_exponent);
+  const Guess magnitude = ldexp(ratio, static_cast<int>(num_exponent - den_exponent));
   return (num.sign() < 0) != (den.sign() < 0) ? -magnitude : magnitude;
 }
 
@@ -152,16 +169,16 @@ Guesses guesses_of(const std::vector<Integer>& c) {
 }
 
 // Newton's method on P / P' closes in on a root of any multiplicity as it does
-// on a simple one, squaring its error each step, so a few steps give long
-// double's 64 bits. The steps end once a change is below long double's
-// precision or no smaller than the last.
+// on a simple one, squaring its error each step, so a few steps give x87's
+// 64 bits. The steps end once a change is below the guess type's precision
+// or no smaller than the last.
 constexpr int kExactNewtonSteps = 24;
 
 // The change of Newton's method on P / P' at x = m 2^e, (P / P') / (1 - P P'' / P'^2),
 // from P, P' and P'' evaluated exactly: near a cluster of roots P' in long
 // double is all rounding, and plain Newton closes in on a near-triple root by
 // only a third a step. NaN at a critical point.
-long double exact_change_at(const std::vector<Integer>& c, long long m, int e) {
+Guess exact_change_at(const std::vector<Integer>& c, long long m, int e) {
   count_work(&ExactWork::evaluations);
   // x = num / 2^shift; Horner's scheme on the polynomial times 2^(shift n)
   // gives h0 = P 2^(shift n), h1 = P' 2^(shift (n-1)), h2 = P''/2 2^(shift (n-2)).
@@ -181,45 +198,43 @@ long double exact_change_at(const std::vector<Integer>& c, long long m, int e) {
     h0 = h0 * num + term;
   }
   if (h1 == 0) {
-    return std::numeric_limits<long double>::quiet_NaN();
+    return std::numeric_limits<Guess>::quiet_NaN();
   }
-  const long double ratio = approximate(h0, h1);  // P / P' times 2^shift
-  const long double denominator = 1 - 2 * ratio * approximate(h2, h1);
-  const long double newton = std::ldexp(ratio, -static_cast<int>(shift));
-  return std::isfinite(denominator) && denominator != 0 ? newton / denominator : newton;
+  const Guess ratio = approximate(h0, h1);  // P / P' times 2^shift
+  const Guess denominator = 1 - 2 * ratio * approximate(h2, h1);
+  const Guess newton = ldexp(ratio, -static_cast<int>(shift));
+  return isfinite(denominator) && denominator != 0 ? newton / denominator : newton;
 }
 
 // The two real roots of a quadratic, ascending: q = -(b + sign(b) sqrt(D)) / 2
 // has no cancellation, and the roots are q/a and c/q.
-std::array<long double, 2> two_real_guesses(const Guesses& g) {
+std::array<Guess, 2> two_real_guesses(const Guesses& g) {
   assert(g.size() == 3);
-  const long double d = g[1] * g[1] - 4 * g[0] * g[2];
-  const long double q = -(g[1] + std::copysign(std::sqrt(std::max(d, 0.0L)), g[1])) / 2;
-  const long double low = polished(g, q / g[0]);
-  const long double high = polished(g, g[2] / q);
+  const Guess d = g[1] * g[1] - 4 * g[0] * g[2];
+  const Guess q = -(g[1] + copysign(sqrt(std::max(d, Guess{0})), g[1])) / 2;
+  const Guess low = polished(g, q / g[0]);
+  const Guess high = polished(g, g[2] / q);
   return {std::min(low, high), std::max(low, high)};
 }
 
 // Three real roots, ascending, by the trigonometric form; the two beside the
 // largest from beside() where they are far smaller than it.
-std::array<long double, 3> three_real_guesses(const Guesses& g) {
+std::array<Guess, 3> three_real_guesses(const Guesses& g) {
   assert(g.size() == 4);
   const GuessedDepressed t = depressed(g);
-  const long double pi = 3.141592653589793238462643383279502884L;
-  const long double m = 2 * std::sqrt(std::max(-t.p / 3, 0.0L));
+  const Guess pi = kPi<Guess>();
+  const Guess m = 2 * sqrt(std::max(-t.p / 3, Guess{0}));
   // Where p rounds to nothing (a near-triple root) m is 0 and so is each cosine's term.
-  const long double cosine = 3 * t.q / (t.p * m);
-  const long double angle =
-      std::isfinite(cosine) ? std::acos(std::clamp(cosine, -1.0L, 1.0L)) / 3 : 0.0L;
-  std::array<long double, 3> x{};
+  const Guess cosine = 3 * t.q / (t.p * m);
+  const Guess angle =
+      isfinite(cosine) ? acos(std::clamp(cosine, Guess{-1}, Guess{1})) / 3 : Guess{0};
+  std::array<Guess, 3> x{};
   for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
-    x[static_cast<std::size_t>(2 - k)] =
-        polished(g, m * std::cos(angle - 2 * pi * k / 3) - t.shift);
+    x[static_cast<std::size_t>(2 - k)] = polished(g, m * cos(angle - 2 * pi * k / 3) - t.shift);
   }
-  std::sort(x.begin(), x.end(),
-            [](long double p, long double q) { return std::fabs(p) > std::fabs(q); });
-  const std::array<long double, 2> small = beside(g, x[0]);
-  if (std::fabs(x[0]) > kFarLarger * std::max(std::fabs(small[0]), std::fabs(small[1]))) {
+  std::sort(x.begin(), x.end(), [](Guess p, Guess q) { return fabs(p) > fabs(q); });
+  const std::array<Guess, 2> small = beside(g, x[0]);
+  if (fabs(x[0]) > kFarLarger * std::max(fabs(small[0]), fabs(small[1]))) {
     x[1] = small[0];
     x[2] = small[1];
   }
@@ -229,36 +244,35 @@ std::array<long double, 3> three_real_guesses(const Guesses& g) {
 
 // The one real root, by Cardano's formula with the larger cube root; or,
 // where it is tiny beside the pair, as -D / |z|^2 with |z|^2 = C + r (B + r).
-long double one_real_guess(const Guesses& g) {
+Guess one_real_guess(const Guesses& g) {
   assert(g.size() == 4);
   const GuessedDepressed t = depressed(g);
-  const long double h = std::sqrt(std::max(t.q * t.q / 4 + t.p * t.p * t.p / 27, 0.0L));
-  const long double w = std::cbrt(t.q > 0 ? -t.q / 2 - h : -t.q / 2 + h);
-  const long double root = polished(g, (w != 0 ? w - t.p / (3 * w) : 0.0L) - t.shift);
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  long double small = c != 0 ? -d / c : 0.0L;
-  for (int step = 0; step < kNewtonSteps && std::isfinite(small); ++step) {
+  const Guess h = sqrt(std::max(t.q * t.q / 4 + t.p * t.p * t.p / 27, Guess{0}));
+  const Guess w = cbrt(t.q > 0 ? -t.q / 2 - h : -t.q / 2 + h);
+  const Guess root = polished(g, (w != 0 ? w - t.p / (3 * w) : Guess{0}) - t.shift);
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess d = g[3] / g[0];
+  Guess small = c != 0 ? -d / c : Guess{0};
+  for (int step = 0; step < kNewtonSteps && isfinite(small); ++step) {
     small = -d / (c + small * (b + small));
   }
-  return std::isfinite(small) ? better(g, root, polished(g, small)) : root;
+  return isfinite(small) ? better(g, root, polished(g, small)) : root;
 }
 
 // The complex pair u +- iv beside the real root r, from the products of the
 // roots: |z|^2 = -d/(a r), and the sum or the pairwise products for u,
 // whichever cancels less.
-std::pair<long double, long double> pair_guesses(const Guesses& g, long double r) {
-  const long double b = g[1] / g[0];
-  const long double c = g[2] / g[0];
-  const long double d = g[3] / g[0];
-  const long double modulus_squared = -d / r;
-  const long double by_sum = (-b - r) / 2;                          // 2u + r = -b/a
-  const long double by_products = (c - modulus_squared) / (2 * r);  // 2ur + |z|^2 = c/a
-  const bool sum_is_better =
-      (std::fabs(b) + std::fabs(r)) / 2 <= (std::fabs(c) + modulus_squared) / (2 * std::fabs(r));
-  const long double u = sum_is_better ? by_sum : by_products;
-  return {u, std::sqrt(std::max(modulus_squared - u * u, 0.0L))};
+std::pair<Guess, Guess> pair_guesses(const Guesses& g, Guess r) {
+  const Guess b = g[1] / g[0];
+  const Guess c = g[2] / g[0];
+  const Guess d = g[3] / g[0];
+  const Guess modulus_squared = -d / r;
+  const Guess by_sum = (-b - r) / 2;                          // 2u + r = -b/a
+  const Guess by_products = (c - modulus_squared) / (2 * r);  // 2ur + |z|^2 = c/a
+  const bool sum_is_better = (fabs(b) + fabs(r)) / 2 <= (fabs(c) + modulus_squared) / (2 * fabs(r));
+  const Guess u = sum_is_better ? by_sum : by_products;
+  return {u, sqrt(std::max(modulus_squared - u * u, Guess{0}))};
 }
 
 namespace {
@@ -266,38 +280,38 @@ namespace {
 // The pair of the depressed cubic y^3 + 3 p3 y + q3 in y = 3ax + b is
 // -y_r/2 +- iw with w^2 = 3 y_r^2/4 + 3 p3, and v = w / (3a). Where p3 > 0
 // the cubic is increasing, y_r is well-conditioned and the sum has nothing to
-// cancel, also where the three roots lie closer than long double tells apart.
+// cancel, also where the three roots lie closer than Guess tells apart.
 // Where p3 < 0, w^2 = 3 (|y_r| - 2 sqrt(-p3)) (|y_r| + 2 sqrt(-p3)) / 4, and the
 // first factor comes from w0 = 4 p3^3 + q3^2 > 0 without a difference.
 // The values in units of 2^k, a's top bit, to stay in range.
-long double depressed_pair_imaginary(const Integer& a, const Integer& p3, const Integer& p3_cubed,
-                                     const Integer& w0) {
+Guess depressed_pair_imaginary(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                               const Integer& w0) {
   const auto k = static_cast<unsigned>(msb(abs(a)));
-  const long double a_scaled = approximate(a, Integer(1) << k);
-  const long double p = approximate(p3, Integer(1) << (2 * k));
-  const long double q = std::sqrt(approximate(w0 - 4 * p3_cubed, Integer(1) << (6 * k)));  // |q3|
+  const Guess a_scaled = approximate(a, Integer(1) << k);
+  const Guess p = approximate(p3, Integer(1) << (2 * k));
+  const Guess q = sqrt(approximate(w0 - 4 * p3_cubed, Integer(1) << (6 * k)));  // |q3|
   if (p < 0) {
-    const long double root_p = std::sqrt(-p);
-    const long double power = -p * root_p;                                        // |p|^(3/2)
-    const long double s = std::sqrt(approximate(w0, Integer(1) << (6 * k)) / 4);  // sqrt(w0) / 2
+    const Guess root_p = sqrt(-p);
+    const Guess power = -p * root_p;                                   // |p|^(3/2)
+    const Guess s = sqrt(approximate(w0, Integer(1) << (6 * k)) / 4);  // sqrt(w0) / 2
     // Cardano's cube root t, t^3 = |q3|/2 + s, and t - sqrt|p| without a difference.
-    const long double cube = q / 2 + s;
-    const long double t = std::cbrt(cube);
-    const long double excess = (s * s / (q / 2 + power) + s) / (t * t + t * root_p - p);
-    const long double below = excess * excess / t;     // |y_r| - 2 sqrt|p|
-    const long double above = t - p / t + 2 * root_p;  // |y_r| + 2 sqrt|p|
-    return std::sqrt(3 * below * above / 4) / (3 * a_scaled);
+    const Guess cube = q / 2 + s;
+    const Guess t = cbrt(cube);
+    const Guess excess = (s * s / (q / 2 + power) + s) / (t * t + t * root_p - p);
+    const Guess below = excess * excess / t;     // |y_r| - 2 sqrt|p|
+    const Guess above = t - p / t + 2 * root_p;  // |y_r| + 2 sqrt|p|
+    return sqrt(3 * below * above / 4) / (3 * a_scaled);
   }
-  const long double root_p = std::sqrt(p);
-  const long double ratio = q / (2 * p * root_p);
+  const Guess root_p = sqrt(p);
+  const Guess ratio = q / (2 * p * root_p);
   // |y_r|: where p^3 dominates, 2 sqrt(p) sinh(asinh(ratio) / 3); where q3^2
   // does, Cardano's t - p/t, whose terms then differ by more than half.
-  long double y = 2 * root_p * std::sinh(std::asinh(ratio) / 3);
+  Guess y = 2 * root_p * sinh(asinh(ratio) / 3);
   if (!(ratio <= 1)) {
-    const long double t = std::cbrt(q / 2 + std::sqrt(q * q / 4 + p * p * p));
+    const Guess t = cbrt(q / 2 + sqrt(q * q / 4 + p * p * p));
     y = t - p / t;
   }
-  return std::sqrt(y * y * 3 / 4 + 3 * p) / (3 * a_scaled);
+  return sqrt(y * y * 3 / 4 + 3 * p) / (3 * a_scaled);
 }
 
 }  // namespace
@@ -308,29 +322,29 @@ long double depressed_pair_imaginary(const Integer& a, const Integer& p3, const 
 // from its other roots near 1/4. Where v is tiny beside the real root, this
 // keeps the digits that the products of the roots cancel. Where W's root is
 // not near zero, from the depressed cubic.
-long double pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
-                                 const Integer& w0) {
-  constexpr long double kNearZero = 1.0L / 1024;
+Guess pair_imaginary_guess(const Integer& a, const Integer& p3, const Integer& p3_cubed,
+                           const Integer& w0) {
+  const Guess kNearZero = Guess{1} / 1024;
   if (p3.sign() == 0) {
-    return std::numeric_limits<long double>::quiet_NaN();
+    return std::numeric_limits<Guess>::quiet_NaN();
   }
-  const long double delta = approximate(w0, p3_cubed);
-  long double sigma = delta / 108;
-  if (!(std::fabs(sigma) < kNearZero)) {
+  const Guess delta = approximate(w0, p3_cubed);
+  Guess sigma = delta / 108;
+  if (!(fabs(sigma) < kNearZero)) {
     return depressed_pair_imaginary(a, p3, p3_cubed, w0);
   }
   for (int step = 0; step < 3; ++step) {  // Newton: the error squares each step
-    const long double value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
-    const long double slope = (-5184 * sigma + 1728) * sigma - 108;
+    const Guess value = ((-1728 * sigma + 864) * sigma - 108) * sigma + delta;
+    const Guess slope = (-5184 * sigma + 1728) * sigma - 108;
     sigma -= value / slope;
   }
-  return std::sqrt(sigma * approximate(p3, a * a));
+  return sqrt(sigma * approximate(p3, a * a));
 }
 
 namespace {
 
 // num / (den 2^e) for any e.
-long double approximate_scaled(const Integer& num, const Integer& den, long e) {
+Guess approximate_scaled(const Integer& num, const Integer& den, long e) {
   if (e >= 0) {
     return approximate(num, den << static_cast<unsigned>(e));
   }
@@ -338,13 +352,14 @@ long double approximate_scaled(const Integer& num, const Integer& den, long e) {
 }
 
 // The digits that a sum keeps of terms `terms` in size where it is `result`.
-int kept_digits(long double terms, long double result) {
-  const long double ratio = terms / std::fabs(result);
-  if (!(ratio < std::numeric_limits<long double>::infinity())) {
+int kept_digits(Guess terms, Guess result) {
+  const Guess ratio = terms / fabs(result);
+  if (!(ratio < std::numeric_limits<Guess>::infinity())) {
     return 0;
   }
-  const long double lost = std::ceil(std::log10(std::max(ratio, 1.0L)));
-  return std::max(0, kGuessDigits - 2 - static_cast<int>(std::min(lost, 1.0L * kGuessDigits)));
+  const Guess lost = ceil(log10(std::max(ratio, Guess{1})));
+  return std::max(
+      0, kGuessDigits - 2 - static_cast<int>(std::min(lost, static_cast<Guess>(kGuessDigits))));
 }
 
 }  // namespace
@@ -355,7 +370,7 @@ namespace {
 // at most about 1 and one of them about 1; x = t + shift.
 struct Depressed {
   long k = 0;
-  long double p = 0, q = 0, shift = 0;
+  Guess p = 0, q = 0, shift = 0;
 };
 
 Depressed depressed_of(const Integer& a, const Integer& b, const Integer& p3, const Integer& q3) {
@@ -384,106 +399,107 @@ DepressedGuesses depressed_guesses(const Integer& a, const Integer& b, const Int
     return {};
   }
   const Depressed e = depressed_of(a, b, p3, q3);
-  const long double p = e.p;
-  const long double q = e.q;
+  const Guess p = e.p;
+  const Guess q = e.q;
   // Cardano's formula with the larger cube root, then Newton.
-  const long double h = std::sqrt(std::max(q * q / 4 + p * p * p / 27, 0.0L));
-  const long double w = std::cbrt(q > 0 ? -q / 2 - h : -q / 2 + h);
-  long double tau = w != 0 ? w - p / (3 * w) : 0.0L;
+  const Guess h = sqrt(std::max(q * q / 4 + p * p * p / 27, Guess{0}));
+  const Guess w = cbrt(q > 0 ? -q / 2 - h : -q / 2 + h);
+  Guess tau = w != 0 ? w - p / (3 * w) : Guess{0};
   for (int step = 0; step < 3; ++step) {
-    const long double slope = 3 * tau * tau + p;
+    const Guess slope = 3 * tau * tau + p;
     if (slope == 0) {
       break;
     }
     tau -= ((tau * tau + p) * tau + q) / slope;
   }
   // v^2 = p + 3 t^2 / 4, as the pair's products give.
-  const long double v_squared = p + 3 * tau * tau / 4;
-  const long double t = std::ldexp(tau, static_cast<int>(e.k));
+  const Guess v_squared = p + 3 * tau * tau / 4;
+  const Guess t = ldexp(tau, static_cast<int>(e.k));
   DepressedGuesses out;
   out.r = e.shift + t;
   out.u = e.shift - t / 2;
-  out.v = std::ldexp(std::sqrt(std::max(v_squared, 0.0L)), static_cast<int>(e.k));
-  out.r_digits = kept_digits(std::fabs(e.shift) + std::fabs(t), out.r);
-  out.u_digits = kept_digits(std::fabs(e.shift) + std::fabs(t) / 2, out.u);
-  out.v_digits = kept_digits(std::fabs(p) + 3 * tau * tau / 4, v_squared);
-  if (!std::isfinite(out.r) || !std::isfinite(out.u) || !std::isfinite(out.v)) {
+  out.v = ldexp(sqrt(std::max(v_squared, Guess{0})), static_cast<int>(e.k));
+  out.r_digits = kept_digits(fabs(e.shift) + fabs(t), out.r);
+  out.u_digits = kept_digits(fabs(e.shift) + fabs(t) / 2, out.u);
+  out.v_digits = kept_digits(fabs(p) + 3 * tau * tau / 4, v_squared);
+  if (!isfinite(out.r) || !isfinite(out.u) || !isfinite(out.v)) {
     return {};
   }
   return out;
 }
 
-std::array<long double, 3> depressed_three_real_guesses(const Integer& a, const Integer& b,
-                                                        const Integer& p3, const Integer& q3,
-                                                        std::array<int, 3>& digits) {
+std::array<Guess, 3> depressed_three_real_guesses(const Integer& a, const Integer& b,
+                                                  const Integer& p3, const Integer& q3,
+                                                  std::array<int, 3>& digits) {
   digits = {};
-  std::array<long double, 3> x{};
+  std::array<Guess, 3> x{};
   if (p3.sign() >= 0) {  // three distinct real roots have p < 0
     return x;
   }
   const Depressed e = depressed_of(a, b, p3, q3);
-  const long double pi = 3.141592653589793238462643383279502884L;
-  const long double m = 2 * std::sqrt(-e.p / 3);
-  const long double angle = std::acos(std::clamp(3 * e.q / (e.p * m), -1.0L, 1.0L)) / 3;
+  const Guess pi = kPi<Guess>();
+  const Guess m = 2 * sqrt(-e.p / 3);
+  const Guess angle = acos(std::clamp(3 * e.q / (e.p * m), Guess{-1}, Guess{1})) / 3;
   for (int k = 0; k < 3; ++k) {  // k = 2 gives the least
-    const long double t = std::ldexp(m * std::cos(angle - 2 * pi * k / 3), static_cast<int>(e.k));
+    const Guess t = ldexp(m * cos(angle - 2 * pi * k / 3), static_cast<int>(e.k));
     x[static_cast<std::size_t>(2 - k)] = e.shift + t;
   }
   std::sort(x.begin(), x.end());
   for (std::size_t i = 0; i < 3; ++i) {
-    const long double t = x[i] - e.shift;
-    digits[i] = std::isfinite(x[i]) ? kept_digits(std::fabs(e.shift) + std::fabs(t), x[i]) : 0;
+    const Guess t = x[i] - e.shift;
+    digits[i] = isfinite(x[i]) ? kept_digits(fabs(e.shift) + fabs(t), x[i]) : 0;
   }
   return x;
 }
 
-long double refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
-                                         const Integer& p3_cubed, const Integer& w0,
-                                         long double v) {
-  if (p3.sign() == 0 || !std::isfinite(v) || v <= 0) {
+Guess refined_pair_imaginary_guess(const Integer& a_squared, const Integer& p3,
+                                   const Integer& p3_cubed, const Integer& w0, Guess v) {
+  if (p3.sign() == 0 || !isfinite(v) || v <= 0) {
     return v;
   }
-  const long double scale = approximate(p3, a_squared);  // v^2 / sigma
-  const long double sigma = v * v / scale;
-  if (!std::isfinite(sigma) || sigma == 0) {
+  const Guess scale = approximate(p3, a_squared);  // v^2 / sigma
+  const Guess sigma = v * v / scale;
+  if (!isfinite(sigma) || sigma == 0) {
     return v;
   }
   const std::vector<Integer> w{-1728 * p3_cubed, 864 * p3_cubed, -108 * p3_cubed, w0};
-  const long double refined = refined_guess(w, guesses_of(w), sigma);
-  const long double square = refined * scale;
-  return std::isfinite(square) && square > 0 ? std::sqrt(square) : v;
+  const Guess refined = refined_guess(w, guesses_of(w), sigma);
+  const Guess square = refined * scale;
+  return isfinite(square) && square > 0 ? sqrt(square) : v;
 }
 
-int guess_digits(const Guesses& g, long double x) {
-  const long double condition = terms_size(g, x) / std::fabs(x * slope_at(g, x));
-  if (!(condition < std::numeric_limits<long double>::infinity())) {
+int guess_digits(const Guesses& g, Guess x) {
+  const Guess condition = terms_size(g, x) / fabs(x * slope_at(g, x));
+  if (!(condition < std::numeric_limits<Guess>::infinity())) {
     return 0;
   }
-  const long double lost = std::ceil(std::log10(std::max(condition, 1.0L)));
-  return std::max(0, kGuessDigits - static_cast<int>(std::min(lost, 1.0L * kGuessDigits)));
+  const Guess lost = ceil(log10(std::max(condition, Guess{1})));
+  return std::max(
+      0, kGuessDigits - static_cast<int>(std::min(lost, static_cast<Guess>(kGuessDigits))));
 }
 
-long double refined_guess(const std::vector<Integer>& c, const Guesses& g, long double x) {
+Guess refined_guess(const std::vector<Integer>& c, const Guesses& g, Guess x) {
   assert(c.size() == g.size() && c[0] != 0);
   static_cast<void>(g);
-  long double last_change = std::numeric_limits<long double>::infinity();
+  Guess last_change = std::numeric_limits<Guess>::infinity();
   for (int step = 0; step < kExactNewtonSteps; ++step) {
-    if (!std::isfinite(x) || x == 0) {
+    if (!isfinite(x) || x == 0) {
       return x;
     }
     int e = 0;
-    const long double fraction = std::frexp(x, &e);  // x = fraction 2^e, |fraction| in [1/2, 1)
-    constexpr int kMantissaBits = 62;
-    const auto m = static_cast<long long>(std::ldexp(fraction, kMantissaBits));
-    const long double at = std::ldexp(static_cast<long double>(m), e - kMantissaBits);
-    const long double change = exact_change_at(c, m, e - kMantissaBits);
-    if (!(std::fabs(change) < last_change)) {
+    const Guess fraction = frexp(x, &e);  // x = fraction 2^e, |fraction| in [1/2, 1)
+    // x's top bits as an integer m, at most 62 so that m fits a long long.
+    constexpr int kMantissaBits = std::min(kGuessBits, 62);
+    const auto m = static_cast<long long>(ldexp(fraction, kMantissaBits));
+    const Guess at = ldexp(static_cast<Guess>(m), e - kMantissaBits);
+    const Guess change = exact_change_at(c, m, e - kMantissaBits);
+    if (!(fabs(change) < last_change)) {
       return x;  // no longer closing in: at the rounding's floor, or astray
     }
-    last_change = std::fabs(change);
+    last_change = fabs(change);
     x = at - change;
-    if (std::fabs(change) <= std::ldexp(std::fabs(x), -kMantissaBits)) {
-      break;  // as near as long double holds
+    if (fabs(change) <= ldexp(fabs(x), -kMantissaBits)) {
+      break;  // as near as the guess type holds
     }
   }
   return x;

@@ -18,7 +18,7 @@ namespace {
 using Position = std::int64_t;
 constexpr auto kInfinity = static_cast<Position>(binary64::kExponentMask);
 
-// A long double guess holds more digits than a double needs; where it holds
+// A guess holds more digits than a double needs; where it holds
 // fewer than this, the quantity refines it first.
 constexpr int kGuessDigitsWanted = 17;
 
@@ -66,13 +66,13 @@ constexpr int kGallopSteps = 32;
 // From the guess, galloping away from it and then bisecting: two comparisons
 // where the guess is right, the sign included; without a guess, 64.
 Position nearest_position(const Quantity& value) {
-  const long double guess = value.guess_for(kGuessDigitsWanted);
+  const Guess guess = value.guess_for(kGuessDigitsWanted);
   Position low = -kInfinity - 1;  // the value lies above low's upper midpoint
   Position high = kInfinity;      // and at or below high's
   int high_side = -1;
-  if (!std::isnan(guess)) {
+  if (!isnan(guess)) {
     const double rounded = static_cast<double>(guess);
-    const auto bits = static_cast<Position>(binary64::bits_of(std::fabs(rounded)));
+    const auto bits = static_cast<Position>(binary64::bits_of(fabs(rounded)));
     const Position start = rounded < 0 ? -bits : bits;
     const int side = side_of_midpoint(value, start);
     Position step = 1;
@@ -187,7 +187,7 @@ double nearest_double(const Quantity& value) {
 
 NearestRoots nearest_roots(double a, double b, double c, double d) {
   const std::array<double, 4> given = {a, b, c, d};
-  if (!std::all_of(given.begin(), given.end(), [](double v) { return std::isfinite(v); })) {
+  if (!std::all_of(given.begin(), given.end(), [](double v) { return isfinite(v); })) {
     return without_roots(Outcome::kNotFinite);
   }
   return nearest_of(exact_roots(integers_of(given)));

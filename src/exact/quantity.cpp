@@ -28,9 +28,9 @@ int RationalRoot<kDegree>::compare(const Rational& x) const {
 }
 
 template <int kDegree>
-long double RationalRoot<kDegree>::guess() const {
-  const long double power = approximate(power_.num, power_.den);
-  return kDegree == 2 ? std::sqrt(power) : power;
+Guess RationalRoot<kDegree>::guess() const {
+  const Guess power = approximate(power_.num, power_.den);
+  return kDegree == 2 ? sqrt(power) : power;
 }
 
 template class RationalRoot<1>;

@@ -24,10 +24,10 @@ class Quantity {
   virtual int compare(const Rational& x) const = 0;
   // Near the value, to start the search for its digits; NaN, zero or an
   // infinity when there is nothing better. Its accuracy affects only speed.
-  virtual long double guess() const = 0;
+  virtual Guess guess() const = 0;
   // A guess near enough for `digits` significant digits where a better one
   // than guess() can be had at a cost, only when it is asked for.
-  virtual long double guess_for(int digits) const {
+  virtual Guess guess_for(int digits) const {
     static_cast<void>(digits);
     return guess();
   }
@@ -43,7 +43,7 @@ class RationalRoot final : public Quantity {
  public:
   explicit RationalRoot(Rational power);
   int compare(const Rational& x) const override;
-  long double guess() const override;
+  Guess guess() const override;
 
  private:
   Rational power_;  // the value to the power kDegree
@@ -90,7 +90,7 @@ struct Pieces {
   int count = 1;     // 1: a cubic with one real root, treated as monotone;
                      // 2: a quadratic; 3: a cubic with three real roots
   Integer critical;  // for 3: b^2 - 3ac > 0, the critical points' discriminant
-  Guesses g;         // c in long double, for the guesses
+  Guesses g;         // c as guesses
 
   // Precondition for 3: c[0] x^3 + c[1] x^2 + ..., with 3 a x + b = 0 midway
   // between the critical points and (3 a x + b)^2 = b^2 - 3 a c at them.
@@ -119,7 +119,7 @@ struct Pieces {
 // The root of a polynomial on one of its monotone pieces.
 class PieceRoot final : public Quantity {
  public:
-  PieceRoot(std::shared_ptr<const Pieces> pieces, int piece, long double guess)
+  PieceRoot(std::shared_ptr<const Pieces> pieces, int piece, Guess guess)
       : pieces_(std::move(pieces)),
         piece_(piece),
         guess_(guess),
@@ -135,21 +135,21 @@ class PieceRoot final : public Quantity {
     return pieces_->increasing(piece_) ? -value : value;
   }
 
-  long double guess() const override { return guess_; }
+  Guess guess() const override { return guess_; }
 
   // Two digits to spare leave the search one cell to look at.
-  long double guess_for(int digits) const override {
+  Guess guess_for(int digits) const override {
     return digits + 2 <= guess_digits_ ? guess_ : refined();
   }
 
   // The guess after Newton steps with the exact value of the polynomial.
-  long double refined() const { return refined_guess(pieces_->c, pieces_->g, guess_); }
+  Guess refined() const { return refined_guess(pieces_->c, pieces_->g, guess_); }
   const Guesses& guesses() const { return pieces_->g; }
 
  private:
   std::shared_ptr<const Pieces> pieces_;
   int piece_;
-  long double guess_;
+  Guess guess_;
   int guess_digits_;
 };
 
@@ -158,7 +158,7 @@ class PieceRoot final : public Quantity {
 class PairRealPart final : public Quantity {
  public:
   // guess_digits: about how many significant digits of u the guess holds.
-  PairRealPart(std::shared_ptr<const PieceRoot> root, Integer a, Integer b, long double guess,
+  PairRealPart(std::shared_ptr<const PieceRoot> root, Integer a, Integer b, Guess guess,
                int guess_digits)
       : root_(std::move(root)),
         a_(std::move(a)),
@@ -170,10 +170,10 @@ class PairRealPart final : public Quantity {
     return -root_->compare({-b_ * x.den - 2 * a_ * x.num, a_ * x.den});
   }
 
-  long double guess() const override { return guess_; }
+  Guess guess() const override { return guess_; }
 
   // u follows r, so a refined r gives u the digits that r's guess lacked.
-  long double guess_for(int digits) const override {
+  Guess guess_for(int digits) const override {
     return digits <= guess_digits_ ? guess_
                                    : pair_guesses(root_->guesses(), root_->refined()).first;
   }
@@ -181,7 +181,7 @@ class PairRealPart final : public Quantity {
  private:
   std::shared_ptr<const PieceRoot> root_;
   Integer a_, b_;
-  long double guess_;
+  Guess guess_;
   int guess_digits_;
 };
 
@@ -195,7 +195,7 @@ class PairImaginaryPart final : public Quantity {
   // w0 = 4 p3^3 + q3^2, with p3, its square and its cube; guess_digits: about
   // how many significant digits of v the guess holds.
   PairImaginaryPart(const Integer& a, const Integer& p3, const Integer& p3_squared,
-                    Integer p3_cubed, Integer w0, long double guess, int guess_digits)
+                    Integer p3_cubed, Integer w0, Guess guess, int guess_digits)
       : a_squared_(a * a),
         p3_(p3),
         p3_cubed_(std::move(p3_cubed)),
@@ -226,10 +226,10 @@ class PairImaginaryPart final : public Quantity {
     return sign_of(w);
   }
 
-  long double guess() const override { return guess_; }
+  Guess guess() const override { return guess_; }
 
   // Where the products of the roots cancel v's digits, Newton on W restores them.
-  long double guess_for(int digits) const override {
+  Guess guess_for(int digits) const override {
     return digits <= guess_digits_
                ? guess_
                : refined_pair_imaginary_guess(a_squared_, p3_, p3_cubed_, constant_, guess_);
@@ -237,7 +237,7 @@ class PairImaginaryPart final : public Quantity {
 
  private:
   Integer a_squared_, p3_, p3_cubed_, square_term_, linear_term_, constant_;
-  long double guess_;
+  Guess guess_;
   int guess_digits_;
 };
 

@@ -19,12 +19,12 @@ constexpr int kNearRootDigits = 6;
 
 // The digits that a guess computed from terms of size `terms` loses where
 // it is of size `result`: 1e6, 1 -> 6. All of them where result is 0.
-int lost_digits(long double terms, long double result) {
-  const long double ratio = terms / result;
-  if (!(ratio < std::numeric_limits<long double>::infinity())) {
+int lost_digits(Guess terms, Guess result) {
+  const Guess ratio = terms / result;
+  if (!(ratio < std::numeric_limits<Guess>::infinity())) {
     return kGuessDigits;
   }
-  return static_cast<int>(std::ceil(std::log10(std::max(ratio, 1.0L))));
+  return static_cast<int>(ceil(log10(std::max(ratio, Guess{1}))));
 }
 
 // The roots, by degree. c[0] > 0 and c[n] != 0 throughout: the zero roots are
@@ -56,7 +56,7 @@ void quadratic_roots(const std::vector<Integer>& c, const Guesses& g, std::vecto
     out.push_back({u, v, true});
     return;
   }
-  const std::array<long double, 2> guess = two_real_guesses(g);
+  const std::array<Guess, 2> guess = two_real_guesses(g);
   const auto pieces = std::make_shared<Pieces>(Pieces{c, 2, {}, g});
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 0, guess[0])));
   out.push_back(real_root(std::make_shared<PieceRoot>(pieces, 1, guess[1])));
@@ -98,15 +98,15 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   }
   if (minus_discriminant.sign() < 0) {
     const auto pieces = std::make_shared<Pieces>(Pieces{c, 3, -p3, g});
-    std::array<long double, 3> guess = three_real_guesses(g);
+    std::array<Guess, 3> guess = three_real_guesses(g);
     std::array<int, 3> digits{};
     for (std::size_t i = 0; i < 3; ++i) {
-      digits[i] = std::isnan(guess[i]) ? 0 : guess_digits(g, guess[i]);
+      digits[i] = isnan(guess[i]) ? 0 : guess_digits(g, guess[i]);
     }
     if (*std::min_element(digits.begin(), digits.end()) < kGuessDigits - kNearRootDigits) {
       // Clustered roots: the depressed form's guesses where they hold more.
       std::array<int, 3> depressed_digits{};
-      const std::array<long double, 3> depressed =
+      const std::array<Guess, 3> depressed =
           depressed_three_real_guesses(a, b, p3, q3, depressed_digits);
       for (std::size_t i = 0; i < 3; ++i) {
         if (depressed_digits[i] > digits[i]) {
@@ -122,7 +122,7 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   }
   // The pair's guesses come from r: refined where it is ill-conditioned,
   // from the depressed form's guesses where the roots cluster and those hold more.
-  long double r = one_real_guess(g);
+  Guess r = one_real_guess(g);
   int r_digits = guess_digits(g, r);
   DepressedGuesses depressed;
   if (r_digits < kGuessDigits - kNearRootDigits) {
@@ -133,7 +133,7 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   const auto root =
       std::make_shared<PieceRoot>(std::make_shared<Pieces>(Pieces{c, 1, {}, g}), 0, r);
   auto [u_guess, v_guess] = pair_guesses(g, r);
-  int u_digits = r_digits - lost_digits(std::fabs(r), 2 * std::fabs(u_guess));
+  int u_digits = r_digits - lost_digits(fabs(r), 2 * fabs(u_guess));
   if (depressed.u_digits > u_digits) {
     u_guess = depressed.u;
     u_digits = depressed.u_digits;
@@ -143,11 +143,11 @@ void cubic_roots(const std::vector<Integer>& c, const Guesses& g, std::vector<Ro
   if (q3.sign() == 0) {
     v = std::make_shared<SquareRootQuantity>(Rational{p3, 3 * a * a});  // t^3 + p t: v^2 = p
   } else {
-    const long double from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
-    const bool by_w = !std::isnan(from_w);
-    const long double modulus_squared = u_guess * u_guess + v_guess * v_guess;
+    const Guess from_w = pair_imaginary_guess(a, p3, p3_cubed, minus_discriminant);
+    const bool by_w = !isnan(from_w);
+    const Guess modulus_squared = u_guess * u_guess + v_guess * v_guess;
     int v_digits = by_w ? kGuessDigits : r_digits - lost_digits(modulus_squared, v_guess * v_guess);
-    long double v_start = by_w ? from_w : v_guess;
+    Guess v_start = by_w ? from_w : v_guess;
     if (depressed.v_digits > v_digits) {  // the products of clustered roots cancel
       v_start = depressed.v;
       v_digits = depressed.v_digits;
@@ -216,7 +216,7 @@ Roots exact_roots(const Polynomial& given) {
 Polynomial integers_of(const std::array<double, 4>& values) {
   constexpr std::size_t count = 4;
   constexpr int kSignificandBits = 53;
-  assert(std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }));
+  assert(std::all_of(values.begin(), values.end(), [](double v) { return isfinite(v); }));
   std::array<std::int64_t, count> mantissa{};
   std::array<int, count> exponent{};
   int least = 0;
@@ -225,8 +225,8 @@ Polynomial integers_of(const std::array<double, 4>& values) {
     if (values[i] == 0) {
       continue;
     }
-    const double fraction = std::frexp(values[i], &exponent[i]);
-    mantissa[i] = static_cast<std::int64_t>(std::ldexp(fraction, kSignificandBits));
+    const double fraction = frexp(values[i], &exponent[i]);
+    mantissa[i] = static_cast<std::int64_t>(ldexp(fraction, kSignificandBits));
     exponent[i] -= kSignificandBits;
     least = any ? std::min(least, exponent[i]) : exponent[i];
     any = true;

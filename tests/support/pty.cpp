@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "process.hpp"
+
 namespace cubic::test {
 namespace {
 
@@ -114,10 +116,10 @@ TerminalRun run_on_terminal(const std::string& program, const std::vector<std::s
   posix_spawn_file_actions_adddup2(&actions, terminal.subordinate, 1);
   posix_spawn_file_actions_adddup2(&actions,
                                    options.stderr_to_pipe ? err_pipe[1] : terminal.subordinate, 2);
-  std::vector<std::string> argv = {program};
+  std::vector<std::string> argv = command_line(program);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers(argv).data(),
+  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(),
                                   pointers(options.environment).data());
   posix_spawn_file_actions_destroy(&actions);
   close(terminal.subordinate);
@@ -147,11 +149,11 @@ TerminalRun run_until_output_hangs_up(const std::string& program,
   posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out.subordinate, 1);
   posix_spawn_file_actions_adddup2(&actions, err.subordinate, 2);
-  std::vector<std::string> argv = {program};
+  std::vector<std::string> argv = command_line(program);
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   const std::vector<std::string> environment = {"LC_ALL=C.UTF-8"};
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers(argv).data(),
+  const int spawned = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers(argv).data(),
                                   pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);
   close(out.subordinate);

@@ -1,6 +1,9 @@
 // The module against the native program on seeded equations: exact mode must
-// agree on every report; for the formula, the agreement figure and the
-// differences by cause are printed (the math library's last bits differ).
+// agree on every report, and the formula on every report with a NaN part (the
+// pinned path gives x86-64's NaNs everywhere); for the formula's other
+// reports the agreement figure and the differences by cause are printed (the
+// math library's last bits differ). A second solve of each equation in the
+// same process must give the same text.
 // Usage: node agreement.mjs cubic.js native-cubic [count]
 import {coefficientTexts, loadCore, nativeReports, nativeRun} from './common.mjs';
 
@@ -54,13 +57,23 @@ function cause(native, web, digits) {
   return names[worst];
 }
 
+// A part that is not a number, as the report prints it (1.#IND, -1.#QNAN).
+const hasNan = (report) => partsOf(report).some((t) => t.includes('#') && !t.endsWith('#INF'));
+
 let failed = false;
 const seededSets = coefficientTexts(count, 20261222);
-// For the formula also NaN roots: a = 0, all zero, infinite coefficients.
+// For the formula also NaN roots: a = 0, all zero, infinite coefficients,
+// written out and seeded (zeros and infinities among seeded texts).
 const nanSets = [
   ['0', '0', '1', '1'], ['0', '0', '0', '0'], ['-0', '1', '2', '3'], ['1e400', '1', '1', '1'],
-  ['-1e400', '0', '0', '0'], ['1', '1e400', '-1e400', '1']
+  ['-1e400', '0', '0', '0'], ['1', '1e400', '-1e400', '1'], ['0', '1', '2', '3'],
+  ['1', '1', '1', '1e400'], ['1', '-1e400', '1', '0'], ['-1e400', '1e400', '-1e400', '1e400'],
+  ['0', '1e400', '0', '1'], ['0', '0', '-1e400', '2']
 ];
+const specials = ['0', '-0', '1e400', '-1e400'];
+coefficientTexts(2000, 20261225).forEach((texts, i) => {
+  nanSets.push(texts.map((t, k) => ((i >> k) & 1 ? specials[(i >> (4 + 2 * k)) & 3] : t)));
+});
 // Texts of every form the grammar takes, and some at its edges.
 const textSets = [
   ['1.5d2', '15E1', ' 7', '+.5'], ['1e-400', '-0', '0.000', '1'],
@@ -74,20 +87,31 @@ for (const exact of [false, true]) {
     const native = nativeReports(cubic, options, sets);
     const causes = new Map();
     let same = 0;
+    let nanRows = 0;
     for (let i = 0; i < sets.length; ++i) {
       const web = moduleReport(sets[i], digits, exact);
+      if (moduleReport(sets[i], digits, exact) !== web) {
+        console.log(`a second solve differs: ${options.join(' ')} ${sets[i].join(' ')}`);
+        failed = true;
+      }
+      const nan = !exact && (hasNan(native[i] || '') || hasNan(web));
+      nanRows += nan ? 1 : 0;
       if (web === native[i]) {
         ++same;
         continue;
       }
-      const why = exact ? 'exact report differs' : cause(native[i] || '', web, digits);
+      const why = exact ? 'exact report differs' :
+          nan         ? 'a report with a NaN part differs' :
+                        cause(native[i] || '', web, digits);
+      failed = failed || nan;
       if (!causes.has(why)) causes.set(why, []);
       causes.get(why).push(i);
     }
     const name = `${exact ? 'exact' : 'formula'}, ${digits} digits`;
     console.log(
         `agreement: ${name}: ${same} of ${sets.length} reports byte-identical ` +
-        `(${(100 * same / sets.length).toFixed(2)}%)`);
+        `(${(100 * same / sets.length).toFixed(2)}%)` +
+        (exact ? '' : `, ${nanRows} with a NaN part, all of which must agree`));
     for (const [why, list] of causes) {
       console.log(`  ${list.length} differ by ${why}; e.g. cubic ${options.join(' ')} ${
           sets[list[0]].join(' ')}`);
