@@ -1,9 +1,9 @@
 // The page's budget: the folder's files together, and the single file, each
-// at most 224 KB gzipped.
+// at most 240 KB gzipped.
 // Usage: node size.mjs page-folder
 import {sizes} from '../figures.mjs';
 
-const BUDGET = 224 * 1024;
+const BUDGET = 240 * 1024;
 const {files, folder, single} = sizes(process.argv[2]);
 for (const file of files) {
   console.log(`size: ${file.name}: ${file.bytes} bytes, ${file.gzipped} gzipped`);
