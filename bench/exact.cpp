@@ -30,6 +30,7 @@
 namespace {
 
 using cubic::test::Coefficients;
+using cubic::test::read_texts;
 using cubic::test::Texts;
 
 constexpr std::size_t kCubics = 2000;
@@ -110,19 +111,6 @@ void run(benchmark::State& state, const std::vector<Cubic>& cubics, int digits) 
   state.counters["median_us"] = single[single.size() / 2];
   state.counters["p99_us"] = single[single.size() * 99 / 100];
   state.counters["max_us"] = single.back();
-}
-
-std::vector<Texts> read_texts(const std::string& path) {
-  std::vector<Texts> out;
-  std::ifstream file(path);
-  for (std::string line; std::getline(file, line);) {
-    std::istringstream fields(line);
-    Texts t;
-    if (fields >> t[0] >> t[1] >> t[2] >> t[3]) {
-      out.push_back(std::move(t));
-    }
-  }
-  return out;
 }
 
 void register_all(int argc, char** argv) {

@@ -521,7 +521,12 @@ char* write_positive(char* out, double magnitude, int digits) {
 
 }  // namespace
 
-char* write_number_text(char* out, double value, int digits) {
+namespace {
+
+// Special values first: an infinity or NaN by its bits, then the sign and
+// zero; write_digits writes the positive magnitude's digits.
+template <typename WriteDigits>
+char* write_number_with(char* out, double value, WriteDigits&& write_digits) {
   const std::uint64_t bits = binary64::bits_of(value);
   if ((bits & kExponentMask) == kExponentMask) {
     return write_nonfinite(out, bits);
@@ -534,23 +539,21 @@ char* write_number_text(char* out, double value, int digits) {
     *out++ = '0';
     return out;
   }
-  return write_positive(out, magnitude, digits);
+  return write_digits(out, magnitude);
+}
+
+}  // namespace
+
+char* write_number_text(char* out, double value, int digits) {
+  return write_number_with(out, value, [digits](char* at, double magnitude) {
+    return write_positive(at, magnitude, digits);
+  });
 }
 
 char* write_number_text_seventeen_first(char* out, double value, int digits) {
-  const std::uint64_t bits = binary64::bits_of(value);
-  if ((bits & kExponentMask) == kExponentMask) {
-    return write_nonfinite(out, bits);
-  }
-  if ((bits & kSignMask) != 0) {
-    *out++ = '-';
-  }
-  const double magnitude = std::fabs(value);
-  if (magnitude == 0) {
-    *out++ = '0';
-    return out;
-  }
-  return write_decimal_digits(out, round_to_digits(magnitude, digits), digits);
+  return write_number_with(out, value, [digits](char* at, double magnitude) {
+    return write_decimal_digits(at, round_to_digits(magnitude, digits), digits);
+  });
 }
 
 char* write_decimal_digits(char* out, const DecimalDigits& rounded, int digits) {

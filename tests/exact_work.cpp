@@ -26,6 +26,7 @@
 namespace {
 
 using cubic::exact::ExactWork;
+using cubic::test::read_texts;
 using cubic::test::Texts;
 
 constexpr std::size_t kCubics = 200;
@@ -45,19 +46,6 @@ std::vector<Texts> texts_of(const std::vector<cubic::test::Coefficients>& cubics
   std::vector<Texts> out;
   for (const auto& c : cubics) {
     out.push_back(texts_of(c));
-  }
-  return out;
-}
-
-std::vector<Texts> read_texts(const std::string& path) {
-  std::vector<Texts> out;
-  std::ifstream file(path);
-  for (std::string line; std::getline(file, line);) {
-    std::istringstream fields(line);
-    Texts t;
-    if (fields >> t[0] >> t[1] >> t[2] >> t[3]) {
-      out.push_back(std::move(t));
-    }
   }
   return out;
 }

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,21 @@ inline std::vector<Coefficients> near_multiple_at_ends(std::size_t count, unsign
 }
 
 using Texts = std::array<std::string, 4>;
+
+// The cubics of a file, one a line as four fields; lines without four are
+// left out.
+inline std::vector<Texts> read_texts(const std::string& path) {
+  std::vector<Texts> out;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    std::istringstream fields(line);
+    Texts t;
+    if (fields >> t[0] >> t[1] >> t[2] >> t[3]) {
+      out.push_back(std::move(t));
+    }
+  }
+  return out;
+}
 
 // a x (x - u)^2 + delta with a and u of at most 5 digits, so that b = -2au
 // and c = a u^2 are exact in at most 15, and a and delta near opposite ends of
